@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/io/Files.h"
 
 namespace Testing {
 
@@ -16,6 +17,8 @@ Json::Value json(std::string_view text) {
 EngineTest::EngineTest() {
     MainThread::adopt();
     Clock::setSource(&time_);
+    Files::setPackageRoot(packageFolder());
+    Files::setWritablePath(folder_.path());
     Log::connect(Log::Output::Console, [lines = logLines_](const std::string& line) {
         const std::lock_guard lock{lines->mutex};
         lines->text += line;
