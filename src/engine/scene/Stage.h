@@ -5,6 +5,8 @@
 
 namespace Tavin {
 
+class Image;
+
 /// How the design size is fitted to a screen of another shape.
 enum class ResolutionPolicy { Stretch = 0, Crop = 1, Letterbox = 2, FixedHeight = 3, FixedWidth = 4 };
 
@@ -49,6 +51,10 @@ public:
 
     /// One frame without its picture: queued work, actions, timers, then the frame pool.
     void advance(float seconds);
+    /// Draws the running scene, for the window to present. Without a graphics context it does nothing.
+    void draw();
+    /// Draws, and answers the screen's pixels; empty without a context.
+    Image capture();
 
 private:
     void fitScene();
