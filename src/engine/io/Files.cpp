@@ -16,11 +16,13 @@ namespace Tavin::Files {
 
 namespace {
 
+constexpr const char* kPackageRoot = "";
+
 struct Folders {
     std::mutex mutex;
     std::string package;
     std::string writable;
-    std::vector<std::string> searched;
+    std::vector<std::string> searched{kPackageRoot};
 };
 
 // Never destroyed: a worker may still look for a file while the process ends.
@@ -100,6 +102,7 @@ std::string writablePath() {
 void setSearchPaths(const std::vector<std::string>& paths) {
     std::vector<std::string> searched(paths.size());
     std::transform(paths.begin(), paths.end(), searched.begin(), withSlash);
+    if (std::find(searched.begin(), searched.end(), kPackageRoot) == searched.end()) searched.emplace_back();
     const std::lock_guard lock{folders().mutex};
     folders().searched = std::move(searched);
 }
@@ -125,9 +128,7 @@ std::string resolve(std::string_view name) {
     if (isAbsolute(name)) return isFile(std::string{name}) ? std::string{name} : std::string{};
 
     const std::string package = packageRoot();
-    std::vector<std::string> candidates = searchPaths();
-    candidates.emplace_back();
-    for (std::string& path : candidates) {
+    for (std::string& path : searchPaths()) {
         if (!isAbsolute(path)) path.insert(0, package);
         path += name;
         if (isFile(path)) return path;

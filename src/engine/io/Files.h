@@ -7,8 +7,8 @@
 
 /// Finds, reads and writes files. Any thread may call these.
 ///
-/// An absolute name is taken as it is. A relative one is looked for in each search path in order, and last in the
-/// package root. A relative search path lies inside the package.
+/// An absolute name is taken as it is. A relative one is looked for in each search path in order. A relative search
+/// path lies inside the package, and the empty one, which the list starts with, is the package root.
 namespace Tavin::Files {
 
 /// The folder of the read-only app package. The host sets it before launch.
@@ -23,10 +23,11 @@ std::string writablePath();
 
 enum class SearchOrder { Behind, InFront };
 
+/// The package root is searched last unless the list gives it a place.
 void setSearchPaths(const std::vector<std::string>& folders);
 /// A folder that is already searched keeps its place, unless it is put in front.
 void addSearchPath(std::string folder, SearchOrder order = SearchOrder::Behind);
-/// Each ends in a slash. The package root is not listed.
+/// Each but the package root ends in a slash.
 std::vector<std::string> searchPaths();
 
 /// The full path of the file; empty when there is none.
