@@ -18,7 +18,7 @@ public:
     /// Daily reminders are the platform's to show.
     void clearLocalNotifications();
     void registerLocalNotification(const std::string& name, const std::string& text, int secondsOfDay,
-                                   std::function<void()> callback);
+                                   const std::function<void()>& callback);
 
 private:
     std::map<std::string, PushHandler> handlers_;

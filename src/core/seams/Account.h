@@ -10,6 +10,9 @@ namespace Quillmoor {
 /// What the lower floors know of the signed-in player.
 class Account : public Seam<Account> {
 public:
+    /// The id that the login service gave; empty before a login.
+    virtual std::string userId() const { return {}; }
+
     /// Nothing until a player's record has been loaded.
     virtual std::optional<std::string> playerId() const { return std::nullopt; }
     virtual std::optional<int> playerLevel() const { return std::nullopt; }

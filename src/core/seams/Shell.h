@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/seams/Seam.h"
 
 namespace Quillmoor {
@@ -8,6 +11,8 @@ namespace Quillmoor {
 class Shell : public Seam<Shell> {
 public:
     virtual void logout() {}
+    /// Hides the login SDK's entry button and leaves the map, then logs out.
+    virtual void logoutAfterError() {}
     virtual void returnToHome() {}
     virtual void setHomeVisible(bool /*visible*/) {}
     virtual void reloadHome() {}
@@ -18,6 +23,18 @@ public:
 
     /// Whether the player sees the game view, and not the native map.
     virtual bool isTavinVisible() const { return true; }
+    virtual void setMapViewVisible(bool /*visible*/) {}
+    virtual void setUIViewVisible(bool /*visible*/) {}
+
+    /// What requests tell the server about the device.
+    virtual std::string getDeviceId() const { return {}; }
+    virtual std::string getDeviceType() const { return "android"; }
+    virtual std::string getOSVersion() const { return {}; }
+    virtual bool isWifiConnected() const { return false; }
+
+    virtual void clearLocalNotifications() {}
+    virtual void registerLocalNotification(const std::string& /*name*/, const std::string& /*text*/,
+                                           int /*secondsOfDay*/, const std::function<void()>& /*callback*/) {}
 };
 
 }  // namespace Quillmoor
