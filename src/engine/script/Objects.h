@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/base/Singleton.h"
+#include "engine/script/Value.h"
+
+namespace Tavin::Script {
+
+/// What a script holds in place of a native object. It does not keep the object alive.
+struct Handle {
+    static constexpr std::uint64_t kMark = 0x7476'4861'6e64'6c65;
+
+    /// Null for any other script value.
+    static Handle* at(Stack stack, int position);
+
+    std::uint64_t mark = kMark;
+    const ClassInfo* type = nullptr;
+    void* instance = nullptr;
+    const bool* alive = nullptr;
+    /// The references that scripts took by `retain`, which are the only ones that they can give back.
+    int scriptReferences = 0;
+};
+
+/// The script tables of the bound classes, and the one handle of each object that scripts have seen.
+class Objects : public Singleton<Objects> {
+public:
+    void addClass(ClassInfo& type, const std::type_info& identity, std::string name);
+    /// The table of the class's operations, in which its base's are found too.
+    const Value& classTable(const ClassInfo& type) { return tablesOf(type).operations; }
+
+    void pushObject(Stack stack, Object* object);
+    void pushPermanent(Stack stack, void* instance, const ClassInfo& type);
+
+    void retainForScript(Object& object);
+    /// False when no script holds a reference.
+    bool releaseForScript(Object& object);
+
+private:
+    struct Tables {
+        Value operations;
+        Value metatable;
+    };
+
+    /// Keeps a handle, and with it the fields that scripts set on it, for as long as its object lives.
+    struct Anchor {
+        Value value;
+        Handle* handle = nullptr;
+        std::shared_ptr<const bool> lifeline;
+    };
+
+    const Tables& tablesOf(const ClassInfo& type);
+    const ClassInfo& mostDerivedClassOf(Object* object);
+    Anchor pushNewHandle(Stack stack, const Handle& handle);
+    void forgetDeadObjects();
+
+    std::deque<std::string> names_;
+    std::unordered_map<const ClassInfo*, Tables> tables_;
+    std::unordered_map<std::type_index, const ClassInfo*> registered_;
+    std::unordered_map<std::type_index, const ClassInfo*> nearestRegistered_;
+    std::unordered_map<const Object*, Anchor> anchors_;
+    std::unordered_multimap<const void*, Anchor> permanents_;
+    std::size_t anchorsAfterSweep_ = 0;
+};
+
+}  // namespace Tavin::Script

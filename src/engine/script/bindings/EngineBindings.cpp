@@ -1,0 +1,9 @@
+#include "engine/script/bindings/EngineBindings.h"
+
+namespace Tavin::Script {
+
+void bindEngine(Module& tv) {
+    bindScene(tv);
+}
+
+}  // namespace Tavin::Script

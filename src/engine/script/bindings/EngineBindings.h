@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Tavin::Script {
+
+class Module;
+
+/// Fills the module `tv`.
+void bindEngine(Module& tv);
+
+// Its areas, one a file.
+void bindScene(Module& tv);
+
+}  // namespace Tavin::Script
