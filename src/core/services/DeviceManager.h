@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "engine/scene/Stage.h"
+
+namespace Quillmoor {
+
+/// What kind of device the game runs on, found once.
+class DeviceManager : public Singleton<DeviceManager> {
+public:
+    /// 1 for a screen of 4:3 or 3:2, and 0 for any other.
+    int screenType() const { return isNarrowScreen_ ? 1 : 0; }
+    /// Screen type 1, on which screens move and scale their fixed widgets.
+    bool isNarrowScreen() const { return isNarrowScreen_; }
+
+    /// The number by which the server knows Android.
+    int platform() const { return 2; }
+    ResolutionPolicy resolutionPolicy() const { return ResolutionPolicy::FixedWidth; }
+
+private:
+    friend Singleton;
+
+    DeviceManager() = default;
+    bool init();
+
+    bool isNarrowScreen_ = false;
+};
+
+}  // namespace Quillmoor

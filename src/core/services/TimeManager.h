@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ctime>
+
+#include "core/Engine.h"
+
+namespace Quillmoor {
+
+/// The game's clock, in seconds since the epoch.
+class TimeManager : public Singleton<TimeManager> {
+public:
+    /// Notes how far the server's clock is from the device's.
+    void sync(std::time_t serverSeconds);
+    /// The server's time when the settings ask for it, and the device's otherwise.
+    std::time_t now() const;
+
+private:
+    int offset_ = 0;
+};
+
+}  // namespace Quillmoor
