@@ -9,6 +9,8 @@
 
 namespace Sandbox {
 
+class Dispatcher;
+
 /// The game's services for one machine: server list, login, game API, WebSocket, downloads and log upload, on one
 /// loopback port and one thread of its own. It listens from construction to destruction. Any thread may call it.
 ///
@@ -98,7 +100,7 @@ public:
     void forgetArrivals();
 
 private:
-    class Dispatcher;
+
     std::unique_ptr<Dispatcher> dispatcher_;
 };
 

@@ -1,0 +1,44 @@
+#include "server/Downloads.h"
+
+#include <charconv>
+
+namespace Sandbox {
+
+namespace {
+
+constexpr int kPartialContent = 206;
+constexpr int kNotFound = 404;
+constexpr int kRangeNotSatisfiable = 416;
+
+/// The bytes that "bytes=first-" or "bytes=first-last" names; any other range counts as the whole file.
+Reply rangeOf(const std::string& file, std::string_view range) {
+    constexpr std::string_view kUnit = "bytes=";
+    if (!range.starts_with(kUnit)) return Reply::text(file);
+    const char* end = range.data() + range.size();
+    std::size_t first = 0;
+    const auto [dash, error] = std::from_chars(range.data() + kUnit.size(), end, first);
+    if (error != std::errc{} || dash == end) return Reply::text(file);
+    std::size_t last = file.size();
+    std::from_chars(dash + 1, end, last);
+
+    const std::string total = "/" + std::to_string(file.size());
+    if (first >= file.size() || last < first) {
+        return {.httpStatus = kRangeNotSatisfiable, .headers = {{"Content-Range", "bytes *" + total}}};
+    }
+    last = std::min(last, file.size() - 1);
+    return {.httpStatus = kPartialContent,
+            .headers = {{"Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) + total}},
+            .body = file.substr(first, last - first + 1)};
+}
+
+}  // namespace
+
+Reply Downloads::serve(const Request& request) {
+    const auto found = files.find(request.path);
+    if (found == files.end()) return Reply::text("there is no file " + request.path, kNotFound);
+    Reply reply = rangeOf(found->second, request.header("Range"));
+    reply.cutAfter = std::exchange(nextCut, std::nullopt);
+    return reply;
+}
+
+}  // namespace Sandbox
