@@ -24,7 +24,8 @@ std::string randomText() {
 
 Accounts::Accounts(std::filesystem::path folder, Content& content) : folder_(std::move(folder)), content_(content) {
     std::error_code ignored;
-    for (const std::filesystem::path file : std::filesystem::directory_iterator{folder_, ignored}) {
+    for (const auto& entry : std::filesystem::directory_iterator{folder_, ignored}) {
+        const std::filesystem::path& file = entry.path();
         if (file.extension() == ".json") states_[file.stem()] = readJsonFile(file);
     }
 }

@@ -41,7 +41,8 @@ Json::Value Call::json(std::string_view name) const {
 }
 
 Player& Call::player() {
-    require(world_.accounts.isToken(text("uid"), text("token")), "the token is not that of the uid", Refusal::kBadToken);
+    require(world_.accounts.isToken(text("uid"), text("token")), "the token is not that of the uid",
+            Refusal::kBadToken);
     return player(text("uid"));
 }
 

@@ -68,8 +68,10 @@ std::string visitPlayer(Server& server, const Json::Value& order) {
 /// The verbs that have an answer.
 std::optional<std::string> ask(Server& server, const std::string& verb, const Json::Value& order) {
     if (verb == "openSockets") return std::to_string(server.openSockets());
-    if (verb == "requests") return listed(order.isMember("path") ? server.requests(text(order["path"])) : server.requests());
-    if (verb == "publishConfig") return server.publishConfig(text(order["name"]), text(order["version"]), filesIn(order));
+    if (verb == "requests")
+        return listed(order.isMember("path") ? server.requests(text(order["path"])) : server.requests());
+    if (verb == "publishConfig")
+        return server.publishConfig(text(order["name"]), text(order["version"]), filesIn(order));
     if (verb == "publishPack") return server.publishPack(text(order["tag"]), filesIn(order));
     if (verb == "publishApp") return publishApp(server, order);
     if (verb == "player") return visitPlayer(server, order);

@@ -33,9 +33,9 @@ Dispatcher::Dispatcher(Server& server, Server::Options options)
             options.contentFolder.empty() ? sampleContentFolder() : options.contentFolder),
       server_(server),
       options_(std::move(options)),
-      listener_(options_.port, {std::bind_front(&Dispatcher::hearRequest, this),
-                                std::bind_front(&Dispatcher::hearMessage, this),
-                                std::bind_front(&Dispatcher::hearEnd, this)}) {
+      listener_(options_.port,
+                {std::bind_front(&Dispatcher::hearRequest, this), std::bind_front(&Dispatcher::hearMessage, this),
+                 std::bind_front(&Dispatcher::hearEnd, this)}) {
     world.port = listener_.port();
     addHandlersOfEveryArea(routes_);
 }
@@ -51,7 +51,8 @@ void Dispatcher::push(const Push& push) {
 void Dispatcher::hearRequest(Request request) {
     const int connection = request.connection;
     if (request.target.starts_with(kControlFolder)) {
-        return listener_.respond(connection, control(server_, request.target.substr(kControlFolder.size()), request.body));
+        return listener_.respond(connection,
+                                 control(server_, request.target.substr(kControlFolder.size()), request.body));
     }
     Wire::decode(request);
     const bool takesGzip = request.header("Accept-Encoding").find("gzip") != std::string::npos;

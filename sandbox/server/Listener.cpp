@@ -183,7 +183,8 @@ int Listener::port() const {
 }
 
 void Listener::respond(int connection, Reply reply) {
-    loop_->withConnection(connection, [reply = std::move(reply)](Connection& to) mutable { to.respond(std::move(reply)); });
+    loop_->withConnection(connection,
+                          [reply = std::move(reply)](Connection& to) mutable { to.respond(std::move(reply)); });
 }
 
 void Listener::send(int connection, std::string message) {

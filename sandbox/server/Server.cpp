@@ -11,7 +11,8 @@ namespace {
 /// The dispatcher, locked for as long as this lives.
 class Locked {
 public:
-    explicit Locked(const std::unique_ptr<Dispatcher>& dispatcher) : dispatcher_(*dispatcher), lock_(dispatcher->mutex) {}
+    explicit Locked(const std::unique_ptr<Dispatcher>& dispatcher)
+        : dispatcher_(*dispatcher), lock_(dispatcher->mutex) {}
     Dispatcher* operator->() const { return &dispatcher_; }
 
 private:
@@ -118,7 +119,8 @@ std::string Server::publishPack(const std::string& tag, const Files& files) {
     const std::string archive = Wire::zip(files);
     const Locked inside{dispatcher_};
     Downloads& downloads = inside->world.downloads;
-    const std::string path = std::string{Downloads::kFolder} + "pack-" + std::to_string(downloads.packs.size() + 1) + ".zip";
+    const std::string path =
+        std::string{Downloads::kFolder} + "pack-" + std::to_string(downloads.packs.size() + 1) + ".zip";
     downloads.files[path] = archive;
     downloads.packs.push_back({tag, url() + "/" + path, static_cast<int>(archive.size())});
     return downloads.packs.back().url;

@@ -100,7 +100,6 @@ public:
     void forgetArrivals();
 
 private:
-
     std::unique_ptr<Dispatcher> dispatcher_;
 };
 

@@ -12,7 +12,8 @@ namespace Sandbox {
 struct World {
     static constexpr const char* kHost = "127.0.0.1";
 
-    World(const std::filesystem::path& data, const std::filesystem::path& package, const std::filesystem::path& documents)
+    World(const std::filesystem::path& data, const std::filesystem::path& package,
+          const std::filesystem::path& documents)
         : dataFolder(data), content(package, documents), accounts(data.empty() ? data : data / "players", content) {}
 
     std::time_t now() const { return stoppedTime.value_or(std::time(nullptr)); }

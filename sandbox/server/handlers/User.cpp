@@ -7,9 +7,9 @@ namespace Sandbox {
 namespace {
 
 /// The members of a player's state that "user/otherInfo" sends and "user/init" does not.
-constexpr std::array kSentLater{"formation",    "mail",        "item",         "equipments",     "achievement",
-                                "message",      "ocean",       "mountain",     "arenaMallIds",   "taskMallIds",
-                                "trialMallIds", "diamondMallIds", "timeboundlottery"};
+constexpr std::array kSentLater{
+    "formation", "mail",         "item",        "equipments",   "achievement",    "message",         "ocean",
+    "mountain",  "arenaMallIds", "taskMallIds", "trialMallIds", "diamondMallIds", "timeboundlottery"};
 constexpr std::array kSentTwice{"login", "draw"};
 
 constexpr int kFirstLineupPosition = 1;
@@ -20,7 +20,8 @@ void createRole(Call& call) {
     if (integer(player["private"]["hasRole"]) != 0) return;
     require(!call.text("username").empty(), "請輸入角色名");
     player["private"]["hasRole"] = true;
-    merge(player.user(), object({{"name", call.text("username")}, {"sex", call.integer("sex", 1)}, {"registerTime", call.now()}}));
+    merge(player.user(),
+          object({{"name", call.text("username")}, {"sex", call.integer("sex", 1)}, {"registerTime", call.now()}}));
     if (call.integer("pid") == 0) return;
     player.user()["masterPid"] = call.integer("pid");
     player.addPet(call.integer("pid"))["up"] = kFirstLineupPosition;
