@@ -32,6 +32,9 @@ public:
     virtual std::string getOSVersion() const { return {}; }
     virtual bool isWifiConnected() const { return false; }
 
+    /// Hands an app package to the platform's installer.
+    virtual void installApp(const std::string& /*path*/) {}
+
     virtual void clearLocalNotifications() {}
     virtual void registerLocalNotification(const std::string& /*name*/, const std::string& /*text*/,
                                            int /*secondsOfDay*/, const std::function<void()>& /*callback*/) {}
