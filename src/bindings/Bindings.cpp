@@ -1,0 +1,12 @@
+#include "bindings/Bindings.h"
+
+#include "bindings/Areas.h"
+
+namespace Quillmoor {
+
+void register_all_quillmoor() {
+    Module qm{"qm"};
+    bindScriptBridge(qm);
+}
+
+}  // namespace Quillmoor
