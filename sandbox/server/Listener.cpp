@@ -78,7 +78,8 @@ public:
     }
 
     void end() {
-        if (!stream_.next_layer().is_open()) return;
+        // Not `is_open`: a closing handshake has closed the socket already.
+        if (!loop_.connections.contains(id_)) return;
         Error ignored;
         stream_.next_layer().close(ignored);
         loop_.events.ended(id_);

@@ -18,6 +18,10 @@ inline std::string VersionTagPrefix() {
 }
 /// The scripts' revision. Each call runs a script.
 std::string Revision();
+/// The version and the revision, as the services are told them.
+inline std::string AppVersion() {
+    return Version() + "." + Revision();
+}
 
 /// The distribution channel.
 extern const std::string& Channel;

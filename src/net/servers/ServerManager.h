@@ -73,7 +73,8 @@ private:
     void adoptServer(const std::string& id);
     void switchServer(const std::string& id);
     void requestSwitch(const std::string& id, LoadingTask* step, const SwitchCallback& callback);
-    void takeAddressesOf(const std::string& id);
+    void useCurrentServer();
+    void takeCurrentAddresses();
     const std::string& settled(const std::string& address);
 
     std::string loginUrl_;

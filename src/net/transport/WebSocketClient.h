@@ -34,6 +34,8 @@ private:
     void onClose() override;
     void onError(const std::string& reason) override;
 
+    /// Connecting or open.
+    bool isAlive() const;
     Retained<WebSocketRequest> takeRequest(int tag);
     void receiveFailure(const WebSocketResponse& frame);
     void receivePush(const WebSocketResponse& frame);
