@@ -94,7 +94,8 @@ protected:
     Outcome run(const Routes::Handler& handler) {
         Routes routes;
         routes.add("test", handler);
-        return routes.answer({.path = "test", .parameters = {{"uid", uid_}, {"token", world_.accounts.tokenOf(uid_)}}}, world_);
+        return routes.answer({.path = "test", .parameters = {{"uid", uid_}, {"token", world_.accounts.tokenOf(uid_)}}},
+                             world_);
     }
     const Json::Value& player() const { return world_.accounts.state(uid_); }
 
