@@ -31,8 +31,8 @@ public:
     /// The rows of a text, broken at newlines and, unless it is 0, at the width. A word wider than a row is cut.
     std::vector<std::string_view> wrap(std::string_view text, float width) const;
 
-    /// Paints a line over the image, with the upper left corner of its row at (x, y). With an `outline` the letters
-    /// are that much fatter on every side.
+    /// Paints a line over a premultiplied image, with the upper left corner of its row at (x, y). With an `outline` the
+    /// letters are that much fatter on every side.
     void paint(Image& image, std::string_view line, int x, int y, Color color, int outline = 0) const;
 
 private:

@@ -39,7 +39,7 @@ public:
     void setPixel(int x, int y, Color color);
 
     void flipVertically();
-    /// Multiplies each colour by its alpha, which is how textures hold their pixels.
+    /// Multiplies each colour by its alpha, which is how textures hold their pixels. A second call does nothing.
     void premultiply();
 
     /// A failure is logged.
@@ -51,6 +51,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> bytes_;
+    bool isPremultiplied_ = false;
 };
 
 }  // namespace Tavin

@@ -42,7 +42,7 @@ public:
 
     /// Draws `area` of the scene, which may be null, on the pixels `viewport` of a black screen.
     void drawScreen(Node* scene, Size area, const Rect& viewport);
-    /// Draws the node over what the texture holds, and answers the texture's new pixels. Needs a context.
+    /// Draws the node over what the texture holds, and answers the texture's new pixels; empty without a context.
     Image drawOnTexture(Node& node, Texture& texture);
     /// Of the last drawing.
     int drawCallCount() const;
@@ -59,6 +59,7 @@ private:
     /// Answers the stencil whose shape is what `submitShape` submits.
     template <class SubmitShape>
     int recordStencil(SubmitShape submitShape);
+    void append(const DrawList::Vertices& vertices, const Material& material, float globalZOrder);
     const DrawList::Clip& clip() const { return list_.clips[clip_]; }
 
     std::unique_ptr<Device> device_;

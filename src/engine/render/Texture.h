@@ -26,8 +26,8 @@ private:
     friend class Device;
     friend class RenderTarget;
 
-    /// Makes it the context's current texture, and answers its name there.
-    unsigned bind();
+    /// Makes it the current texture of the context with that id, and answers its name there.
+    unsigned bind(unsigned contextId);
     void upload();
 
     Size size_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +34,9 @@ public:
 
 private:
     Texture* keep(const std::string& key, Texture* texture);
-    void finishLoading(const std::string& key, std::optional<Image> image);
+    Texture* keepFile(const std::string& key, std::optional<Image> image);
+    Texture* findByKey(const std::string& key) const;
+    void report(const std::string& key, Texture* texture);
 
     RetainedMap<std::string, Texture> textures_;
     std::unordered_map<std::string, std::vector<Loaded>> waiting_;

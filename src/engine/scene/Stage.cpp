@@ -4,6 +4,8 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/base/MainThread.h"
+#include "engine/render/Device.h"
+#include "engine/render/Renderer.h"
 
 namespace Tavin {
 
@@ -66,6 +68,15 @@ void Stage::advance(float seconds) {
         Scheduler::getInstance()->advance(seconds);
     }
     FramePool::drain();
+}
+
+void Stage::draw() {
+    Renderer::getInstance()->drawScreen(scene_, visibleSize(), viewport());
+}
+
+Image Stage::capture() {
+    draw();
+    return Renderer::getInstance()->hasContext() ? Device::readScreen(screenSize()) : Image{};
 }
 
 }  // namespace Tavin
