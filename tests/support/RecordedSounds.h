@@ -22,7 +22,7 @@ private:
     public:
         explicit Output(RecordedSounds& sounds) : sounds_(sounds) {}
 
-        bool startMusic(const std::string& path) override {
+        bool startMusic(const std::string& path, Tavin::MusicPlay /*play*/) override {
             sounds_.music.push_back(path);
             return true;
         }
@@ -30,6 +30,7 @@ private:
             sounds_.effects.push_back(path);
             return true;
         }
+        bool hasMusicRunOut() const override { return false; }
         void setMusicPaused(bool /*paused*/) override {}
         void stopMusic() override {}
         void stopEffects() override {}

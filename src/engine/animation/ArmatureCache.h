@@ -15,7 +15,7 @@ class ArmatureCache : public Singleton<ArmatureCache> {
 public:
     /// Reads the file unless it is there already. False, with a log line, when it is missing or damaged.
     bool addFile(const std::string& path);
-    /// Takes the path as it was added. Armatures that were made from the file play on.
+    /// Armatures that were made from the file play on.
     void removeFile(const std::string& path);
     bool hasFile(const std::string& path) const;
 

@@ -9,10 +9,10 @@ void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
     output_ = std::move(output);
 }
 
-void Audio::playMusic(const std::string& path) {
+void Audio::playMusic(const std::string& path, MusicPlay play) {
     if (path.empty()) return;
     stopMusic();
-    if (output_ && !output_->startMusic(path)) {
+    if (output_ && !output_->startMusic(path, play)) {
         logLine("[Error][Audio::playMusic] Cannot play %s", path);
         return;
     }
@@ -31,6 +31,10 @@ void Audio::pauseMusic() {
 
 void Audio::resumeMusic() {
     setMusicPaused(false);
+}
+
+bool Audio::isMusicPlaying() const {
+    return !music_.empty() && !musicIsPaused_ && !(output_ && output_->hasMusicRunOut());
 }
 
 void Audio::setMusicPaused(bool paused) {

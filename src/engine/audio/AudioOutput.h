@@ -5,13 +5,16 @@
 
 namespace Tavin {
 
+enum class MusicPlay { Looped, Once };
+
 /// What turns sound files into sound. Paths are resolved through the search paths.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
     /// Ends the music before it. False when the file cannot be played.
-    virtual bool startMusic(const std::string& path) = 0;
+    virtual bool startMusic(const std::string& path, MusicPlay play) = 0;
+    virtual bool hasMusicRunOut() const = 0;
     virtual void setMusicPaused(bool paused) = 0;
     virtual void stopMusic() = 0;
 
