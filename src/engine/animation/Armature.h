@@ -21,7 +21,8 @@ public:
     /// The armature's file must be in the `ArmatureCache` and its pictures in the sprite-frame cache.
     bool init(const std::string& name);
 
-    /// Starts the movement from its beginning; nothing shows before the first. One that the armature lacks is logged and changes nothing.
+    /// Starts the movement from its beginning; nothing shows before the first. One that the armature lacks is logged
+    /// and changes nothing.
     void play(const std::string& movement, Looping looping = Looping::AsAuthored);
     /// Holds the pose, without a completion.
     void stop();

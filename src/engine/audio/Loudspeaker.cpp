@@ -25,7 +25,9 @@ struct FreeSound {
 };
 
 /// Given a stream and not a name, the mixer tells the format by the content.
-SDL_RWops* openStream(const std::string& path) { return SDL_RWFromFile(Files::resolve(path).c_str(), "rb"); }
+SDL_RWops* openStream(const std::string& path) {
+    return SDL_RWFromFile(Files::resolve(path).c_str(), "rb");
+}
 
 /// Owns the open mixer.
 class Loudspeaker : public AudioOutput {
