@@ -9,5 +9,6 @@ void bindEngine(Module& tv);
 
 // Its areas, one a file.
 void bindScene(Module& tv);
+void bindWidgets(Module& tv);
 
 }  // namespace Tavin::Script
