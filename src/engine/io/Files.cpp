@@ -162,6 +162,7 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 bool write(const std::string& path, std::string_view bytes, Access access) {
+    if (path.empty()) return false;
     static std::atomic<unsigned> drafts = 0;
     const std::string draft = formatText("%s.%d-%u.tmp", path, ::getpid(), drafts++);
 
