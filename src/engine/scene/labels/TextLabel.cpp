@@ -15,8 +15,8 @@ constexpr int kWidestOutline = 32;
 /// Where something starts that leaves `spare` room: at the first end, in the middle, or at the other end.
 template <class Alignment>
 int offsetFor(Alignment alignment, float spare) {
-    return truncated(std::clamp<float>(spare, -Image::kLongestSide, Image::kLongestSide) *
-                     static_cast<float>(alignment) / 2);
+    const float share = std::clamp(static_cast<float>(alignment) / 2, 0.F, 1.F);
+    return std::min(truncated(spare * share), Image::kLongestSide);
 }
 
 /// Letters at their own size are blurred unless they lie on whole pixels.

@@ -5,6 +5,7 @@ namespace Tavin::Script {
 void bindEngine(Module& tv) {
     bindScene(tv);
     bindWidgets(tv);
+    bindDrawing(tv);
 }
 
 }  // namespace Tavin::Script

@@ -10,5 +10,6 @@ void bindEngine(Module& tv);
 // Its areas, one a file.
 void bindScene(Module& tv);
 void bindWidgets(Module& tv);
+void bindDrawing(Module& tv);
 
 }  // namespace Tavin::Script
