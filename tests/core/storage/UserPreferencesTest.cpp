@@ -1,0 +1,103 @@
+#include "core/storage/UserPreferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/io/KeyStore.h"
+#include "support/CoreTest.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class UserPreferencesTest : public CoreTest {
+protected:
+    static UserPreferences* preferences() { return UserPreferences::getInstance(); }
+
+    void installFile(const std::string& text) { folder_.write("lib/Config/UserPreferences.conf", text); }
+    static std::string file() { return contentOf(preferences()->configFile()); }
+};
+
+TEST_F(UserPreferencesTest, EachPlayerHasTheirOwnValuesBesideTheSharedOnes) {
+    EXPECT_EQ(file(), "{}");
+    preferences()->setInteger("isnew", 1);
+    preferences()->setString("uid", "123");
+    preferences()->setSharedString("uid", "shared");
+    preferences()->setBool("QuickLogin", true);
+    preferences()->setDouble("gone", 1.5);
+    preferences()->deleteKey("gone");
+
+    EXPECT_EQ(preferences()->getInteger("isnew", 7), 7);
+    EXPECT_EQ(preferences()->getString("uid"), "123");
+    EXPECT_TRUE(preferences()->isUserExist("default"));
+    EXPECT_FALSE(preferences()->isUserExist("124"));
+    EXPECT_EQ(json(file()), json(R"({"currentUid": "123", "uid": "shared", "default": {"isnew": 1},
+                                     "123": {"uid": "123", "QuickLogin": true}})"));
+}
+
+TEST_F(UserPreferencesTest, AValueOfAnotherTypeAnswersTheFallback) {
+    installFile(R"({"currentUid": "9", "9": {"one": 1, "half": 0.5, "flag": true, "nothing": null}})");
+    EXPECT_FALSE(preferences()->getBool("one"));
+    EXPECT_EQ(preferences()->getDouble("one"), 1);
+    EXPECT_EQ(preferences()->getInteger("half", 7), 7);
+    EXPECT_EQ(preferences()->getString("flag", "fallback"), "fallback");
+    EXPECT_EQ(preferences()->getJson("nothing", 3), 3);
+}
+
+class DamagedPreferencesTest : public UserPreferencesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedPreferencesTest, StartAfresh) {
+    installFile(GetParam());
+    preferences()->setBool("flag", true);
+    EXPECT_EQ(json(file()), json(R"({"default": {"flag": true}})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPreferencesTest,
+                         testing::Values("", "[1]", R"({"default": {"a": 1)", R"({"default": "text"})"));
+
+TEST_F(UserPreferencesTest, SecretsNeverReachTheFileInTheClear) {
+    installFile(R"({"default": {"token": "from an older file"}, "8": {"token": "of another player"}})");
+    EXPECT_EQ(preferences()->getString("token"), "from an older file");
+    preferences()->setString("password", "open sesame");
+
+    EXPECT_EQ(preferences()->getString("password"), "open sesame");
+    for (const char* secret : {"older file", "another player", "open sesame"})
+        EXPECT_THAT(file(), Not(HasSubstr(secret)));
+    EXPECT_EQ(KeyStore{}.open(JsonView{json(file())}["default"]["password"]["sealed"].text()), "open sesame");
+}
+
+TEST_F(UserPreferencesTest, TheNextRunOpensOnlyWhatThisDeviceSealed) {
+    installFile(formatText(R"({"default": {"password": {"sealed": "%s"}, "token": {"sealed": "%s"}}})",
+                           *KeyStore{}.seal("ours"), *KeyStore{folder_ / "other key"}.seal("theirs")));
+    EXPECT_EQ(preferences()->getString("password"), "ours");
+    EXPECT_EQ(preferences()->getString("token", "none"), "none");
+}
+
+TEST_F(UserPreferencesTest, WithoutAKeyASecretLastsForThisRunOnly) {
+    folder_.write("lib/keystore", "a file in the way");
+    preferences()->setString("token", "abc");
+    EXPECT_EQ(preferences()->getString("token"), "abc");
+    EXPECT_EQ(json(file()), json(R"({"default": {}})"));
+}
+
+TEST_F(UserPreferencesTest, AFullDiskLeavesTheOldFileWhole) {
+    preferences()->setInteger("kept", 1);
+    const std::string before = file();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    preferences()->setString("long", std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(file(), before);
+    EXPECT_TRUE(hasLogged("[Error][UserPreferences::save]"));
+}
+
+}  // namespace
+}  // namespace Testing
