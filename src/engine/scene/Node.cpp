@@ -135,7 +135,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addPart(Node* part) {
-    if (!part) return;
+    if (!part || isWithin(part)) return;
     part->detach();
     part->parent_ = this;
     part->isPart_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Unicode.h"
 #include "engine/widgets/Keyboard.h"
 #include "engine/widgets/Text.h"
 
@@ -13,16 +14,14 @@ constexpr float kCaretWidth = 2;
 constexpr char kMask = '*';
 constexpr Vec2 kMiddleLeft{0, 0.5F};
 
-bool startsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-bool isControl(char byte) {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
+bool isControl(char32_t character) {
+    return character < U' ' || character == U'\x7F';
 }
 
 int characterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, startsCharacter));
+    int count = 0;
+    for (; !text.empty(); ++count) takeCharacter(text);
+    return count;
 }
 
 }  // namespace
@@ -96,19 +95,18 @@ void TextField::onLeaveStage() {
 
 void TextField::insert(std::string_view typed) {
     const std::size_t sizeBefore = text_.size();
-    int length = characterCount(text_);
-    for (const char byte : typed) {
-        if (isControl(byte)) continue;
-        if (startsCharacter(byte) && ++length > maxLength_ && maxLength_ > 0) break;
-        text_ += byte;
+    while (!typed.empty() && (maxLength_ <= 0 || characterCount(text_) < maxLength_)) {
+        const char32_t character = takeCharacter(typed);
+        if (!isControl(character)) appendCharacter(text_, character);
     }
     if (text_.size() != sizeBefore) announce(EditEvent::Changed);
 }
 
 void TextField::deleteBackward() {
     if (text_.empty()) return;
-    while (text_.size() > 1 && !startsCharacter(text_.back())) text_.pop_back();
-    text_.pop_back();
+    std::size_t lastLength = 0;
+    for (std::string_view rest = text_; !rest.empty(); takeCharacter(rest)) lastLength = rest.size();
+    text_.resize(text_.size() - lastLength);
     announce(EditEvent::Changed);
 }
 

@@ -44,6 +44,9 @@ public:
     virtual void setBright(bool bright) { bright_ = bright; }
     bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    /// A mark for tiles and cards that can be chosen. No touch changes it.
+    bool isSelected() const { return selected_; }
+    virtual void setSelected(bool selected) { selected_ = selected; }
 
     /// Whether what lies outside the content rectangle is neither drawn nor touched.
     virtual bool isClipping() const { return false; }
@@ -82,6 +85,7 @@ private:
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;
+    bool selected_ = false;
 };
 
 }  // namespace Tavin

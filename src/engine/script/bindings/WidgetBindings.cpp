@@ -46,6 +46,8 @@ void bindWidget(Module& tv) {
         .method("setBright", &Widget::setBright)
         .method("isHighlighted", &Widget::isHighlighted)
         .method("setHighlighted", &Widget::setHighlighted)
+        .method("isSelected", &Widget::isSelected)
+        .method("setSelected", &Widget::setSelected)
         .method("isClipping", &Widget::isClipping)
         .method("doLayout", &Widget::doLayout);
 }
