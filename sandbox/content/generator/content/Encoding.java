@@ -42,7 +42,9 @@ public final class Encoding {
         byte[] envelope = new byte[1 + KEY.length + payload.length];
         envelope[0] = (byte) KEY.length;
         System.arraycopy(KEY, 0, envelope, 1, KEY.length);
-        for (int i = 0; i < payload.length; i++) envelope[1 + KEY.length + i] = (byte) (payload[i] ^ KEY[i % KEY.length]);
+        for (int i = 0; i < payload.length; i++) {
+            envelope[1 + KEY.length + i] = (byte) (payload[i] ^ KEY[i % KEY.length]);
+        }
         return envelope;
     }
 }

@@ -58,7 +58,8 @@ final class Kinds {
                 if (movement == Movement.XiuXian && !front) continue;
                 String path = "%s_%s_%s.plist".formatted(recipe.path(), view, movement.sheet);
                 String prefix = "%s/%s/%s/".formatted(recipe.stem(), view, movement);
-                Creatures.frames(recipe, movement, front, prefix).forEach(sheets.computeIfAbsent(path, key -> new Sheet())::add);
+                Sheet sheet = sheets.computeIfAbsent(path, key -> new Sheet());
+                Creatures.frames(recipe, movement, front, prefix).forEach(sheet::add);
             }
         }
         Map<String, byte[]> files = new TreeMap<>();

@@ -9,10 +9,13 @@ import java.util.List;
 import java.util.Map;
 import java.util.StringJoiner;
 import java.util.TreeMap;
+import java.util.regex.Pattern;
 import java.util.stream.Stream;
 
 /** Lays out the app package. Arguments: the content folder, the package folder and the ledger file. */
 public final class Main {
+    private static final Pattern TABLE_PIECE = Pattern.compile("^(Config/[^./]+)\\.[^/]+\\.json$");
+
     public static void main(String[] arguments) throws IOException {
         Path content = Path.of(arguments[0]);
         try {
@@ -28,8 +31,9 @@ public final class Main {
     private static List<Job> copyJobs(Path folder) throws IOException {
         Map<String, List<Path>> sourcesByPath = new TreeMap<>();
         for (Path file : filesUnder(folder)) {
-            String path = folder.relativize(file).toString().replaceFirst("^(Config/[^./]+)\\.[^/]+\\.json$", "$1.json");
-            sourcesByPath.computeIfAbsent(path, key -> new ArrayList<>()).add(file);
+            String path = TABLE_PIECE.matcher(folder.relativize(file).toString()).replaceFirst("$1.json");
+            List<Path> sources = sourcesByPath.computeIfAbsent(path, key -> new ArrayList<>());
+            sources.add(file.endsWith(path) ? 0 : sources.size(), file);
         }
         List<Job> jobs = new ArrayList<>();
         for (var entry : sourcesByPath.entrySet()) {

@@ -72,7 +72,8 @@ final class RecipeBook {
         for (Member member : members(words.get(1).replace("\"", ""), List.of())) {
             SortedMap<String, String> options = new TreeMap<>();
             for (String word : words.subList(2, words.size())) putOption(options, fill(word, member, recipes.size()));
-            recipes.add(new Recipe(words.get(0), Path.of(folder + member.path()).normalize().toString(), options, origin));
+            String path = Path.of(folder + member.path()).normalize().toString();
+            recipes.add(new Recipe(words.get(0), path, options, origin));
         }
         return recipes;
     }

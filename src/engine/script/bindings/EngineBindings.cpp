@@ -4,6 +4,7 @@ namespace Tavin::Script {
 
 void bindEngine(Module& tv) {
     bindScene(tv);
+    bindMotion(tv);
     bindWidgets(tv);
     bindDrawing(tv);
 }

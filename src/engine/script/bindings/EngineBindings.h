@@ -9,6 +9,7 @@ void bindEngine(Module& tv);
 
 // Its areas, one a file.
 void bindScene(Module& tv);
+void bindMotion(Module& tv);
 void bindWidgets(Module& tv);
 void bindDrawing(Module& tv);
 

@@ -24,11 +24,11 @@ public final class Creatures {
 
     /** The names are those of the frames and sheets that the game looks for. */
     public enum Movement {
-        Idle("Idle", 8, time -> new Pose(0.03 * Math.sin(2 * Math.PI * time), 0, 0, 0, Eyes.OPEN)),
-        Attack("Fight", 6, time -> new Pose(0.08 * swell(time), 0.2 * Math.sin(2 * Math.PI * time), 5 * swell(time), 0, Eyes.OPEN)),
+        Idle("Idle", 8, time -> new Pose(0.03 * sway(time), 0, 0, 0, Eyes.OPEN)),
+        Attack("Fight", 6, time -> new Pose(0.08 * swell(time), 0.2 * sway(time), 5 * swell(time), 0, Eyes.OPEN)),
         Defend("Fight", 4, time -> new Pose(-0.14 * swell(time), 0.08 * swell(time), 0, 0, Eyes.WINCING)),
         Skill("Fight", 6, time -> new Pose(0.08 * swell(time), 0, 12 * swell(time), swell(time), Eyes.SHUT)),
-        XiuXian("Ease", 8, time -> new Pose(-0.04 * swell(time), 0.1 * Math.sin(2 * Math.PI * time), 0, 0, Eyes.SHUT));
+        XiuXian("Ease", 8, time -> new Pose(-0.04 * swell(time), 0.1 * sway(time), 0, 0, Eyes.SHUT));
 
         public final String sheet;
         private final int frames;
@@ -65,7 +65,8 @@ public final class Creatures {
     }
 
     static void paintHead(Canvas canvas, Recipe recipe) {
-        Color backing = recipe.has("back") ? Palette.named(recipe.required("back")) : Palette.lighter(Palette.of(recipe), 0.7);
+        Color pale = Palette.lighter(Palette.of(recipe), 0.7);
+        Color backing = recipe.has("back") ? Palette.named(recipe.required("back")) : pale;
         canvas.centred().fill(Shapes.box(-50, -50, 100, 100, 16), backing);
         canvas.pen.scale(1.2, 1.2);
         canvas.pen.translate(0, 35);
@@ -101,7 +102,8 @@ public final class Creatures {
                     canvas.fill(circle(x - 0.9, -2.5, 1.2), Color.WHITE);
                 }
                 case SHUT -> canvas.stroke(curve(x - 3, 0, x, -4, x + 3, 0), Palette.INK, 1.5);
-                case WINCING -> canvas.stroke(line(x + 3 * side, -4, x - 2 * side, -1, x + 3 * side, 2), Palette.INK, 1.5);
+                case WINCING ->
+                        canvas.stroke(line(x + 3 * side, -4, x - 2 * side, -1, x + 3 * side, 2), Palette.INK, 1.5);
             }
         }
         canvas.stroke(curve(-3, 5, 0, eyes == Eyes.WINCING ? 2 : 8.5, 3, 5), Palette.INK, 1.3);
@@ -109,6 +111,11 @@ public final class Creatures {
 
     private static void markings(Canvas canvas, Color color) {
         for (int y = -5; y <= 5; y += 5) canvas.stroke(curve(-7, y, 0, y + 4, 7, y), Palette.darker(color, 0.25), 1.8);
+    }
+
+    /** To one side, to the other and back. */
+    private static double sway(double time) {
+        return Math.sin(2 * Math.PI * time);
     }
 
     /** 0 at both ends and 1 half way. */

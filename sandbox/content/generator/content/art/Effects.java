@@ -45,7 +45,8 @@ public final class Effects {
     /** A particle file of sparks, and its picture. */
     public static Map<String, byte[]> particleFiles(Recipe recipe) throws IOException {
         Color color = Palette.of(recipe, "yellow");
-        String sparks = SPARKS.formatted(recipe.stem(), recipe.number("seconds", 1), color.getRed(), color.getGreen(), color.getBlue());
+        String sparks = SPARKS.formatted(recipe.stem(), recipe.number("seconds", 1),
+                color.getRed(), color.getGreen(), color.getBlue());
         Canvas spark = new Canvas(new Dimension(32, 32)).centred();
         spark.glow(0, 0, 50, Color.WHITE);
         String picture = recipe.path().replaceFirst("[^/]*$", "") + recipe.stem() + ".png";
@@ -71,7 +72,8 @@ public final class Effects {
         canvas.fill(Shapes.star(0, 0, 9, reach * 0.6, reach * 0.25), lighter(fading, 0.8));
         for (int i = 0; i < 9; i++) {
             double angle = TURN * i / 9;
-            canvas.fill(circle(reach * Math.sin(angle), reach * Math.cos(angle), 4 * (1.2 - time)), lighter(fading, 0.4));
+            canvas.fill(circle(reach * Math.sin(angle), reach * Math.cos(angle), 4 * (1.2 - time)),
+                    lighter(fading, 0.4));
         }
     }
 

@@ -23,7 +23,8 @@ public final class Fonts {
         for (String character : characters(DIGITS + SIGNS + recipe.text("chars", ""))) {
             sheet.add(character, glyph(character, recipe.integer("height", 36), Palette.of(recipe, "white")));
         }
-        return sheet.files(recipe.path(), ".png", "font", character -> "glyph char=\"" + Encoding.xmlAttribute(character) + "\"");
+        return sheet.files(recipe.path(), ".png", "font",
+                character -> "glyph char=\"" + Encoding.xmlAttribute(character) + "\"");
     }
 
     static void paintAtlas(Canvas canvas, Recipe recipe) {
@@ -49,8 +50,10 @@ public final class Fonts {
         double size = height * 0.8;
         double margin = size / 14;
         GlyphVector glyph = Lettering.glyphs(character, size);
-        Canvas canvas = new Canvas(new Dimension((int) Math.ceil(glyph.getLogicalBounds().getWidth() + 2 * margin), height));
-        Lettering.paint(canvas, glyph.getOutline((float) margin, height * 0.78f), size, color, Palette.darker(color, 0.8));
+        int width = (int) Math.ceil(glyph.getLogicalBounds().getWidth() + 2 * margin);
+        Canvas canvas = new Canvas(new Dimension(width, height));
+        float baseline = height * 0.78f;
+        Lettering.paint(canvas, glyph.getOutline((float) margin, baseline), size, color, Palette.darker(color, 0.8));
         return canvas.image;
     }
 

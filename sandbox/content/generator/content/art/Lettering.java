@@ -25,7 +25,8 @@ public final class Lettering {
     }
 
     /** Centres the text on a point, as large as fits the room. */
-    static void fit(Canvas canvas, String text, double x, double y, double width, double height, Color color, Color rim) {
+    static void fit(Canvas canvas, String text, double x, double y, double width, double height,
+            Color color, Color rim) {
         if (text.isBlank()) return;
         Shape outline = glyphs(text, height).getOutline();
         Rectangle2D bounds = outline.getBounds2D();

@@ -14,7 +14,7 @@ import java.util.function.BiConsumer;
 
 /** The kinds of recipe that make one picture. */
 public final class Pictures {
-    /** The size and colour hold where the recipe gives none; `textRoom` is the share of each side that text may take. */
+    /** The size and colour hold where the recipe gives none; `textRoom` is the share of the height for text. */
     private record Kind(int width, int height, String color, double textRoom, BiConsumer<Canvas, Recipe> painter) {}
 
     private static final Map<String, Kind> KINDS = Map.ofEntries(

@@ -38,7 +38,8 @@ final class Scenery {
         for (int i = RIDGES; i > 0; i--) {
             canvas.fill(ridge(canvas, horizon, horizon * 0.13 * i, random), mixed(darker(land, 0.2), haze, 0.2 * i));
         }
-        canvas.shade(box(0, horizon, canvas.width, canvas.height - horizon, 0), lighter(land, 0.25), darker(land, 0.15));
+        canvas.shade(box(0, horizon, canvas.width, canvas.height - horizon, 0),
+                lighter(land, 0.25), darker(land, 0.15));
         for (int i = 0; i < 46; i++) tuft(canvas, horizon, faded(darker(land, 0.3), 0.5), random);
     }
 

@@ -33,7 +33,8 @@ public final class Sheet {
     }
 
     /** Sheets and fonts differ only in their elements; `opening` begins the element of a picture. */
-    Map<String, byte[]> files(String path, String pictureEnding, String root, UnaryOperator<String> opening) throws IOException {
+    Map<String, byte[]> files(String path, String pictureEnding, String root, UnaryOperator<String> opening)
+            throws IOException {
         String picture = path.replaceFirst("\\.[^./]*$", "") + pictureEnding;
         List<Placed> layout = layOut();
         StringBuilder xml = new StringBuilder("<%s image=\"%s\">\n".formatted(root, Path.of(picture).getFileName()));
@@ -41,7 +42,8 @@ public final class Sheet {
             xml.append("  <%s x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>\n".formatted(opening.apply(frame.name()),
                     frame.corner().x, frame.corner().y, frame.image().getWidth(), frame.image().getHeight()));
         }
-        return Map.of(path, Encoding.text(xml + "</" + root + ">\n"), picture, Encoding.picture(picture, paint(layout)));
+        xml.append("</%s>\n".formatted(root));
+        return Map.of(path, Encoding.text(xml.toString()), picture, Encoding.picture(picture, paint(layout)));
     }
 
     private List<Placed> layOut() {
@@ -61,8 +63,12 @@ public final class Sheet {
     }
 
     private static BufferedImage paint(List<Placed> layout) {
-        int width = layout.stream().mapToInt(frame -> frame.corner().x + frame.image().getWidth()).max().orElse(0) + GAP;
-        int height = layout.stream().mapToInt(frame -> frame.corner().y + frame.image().getHeight()).max().orElse(0) + GAP;
+        int width = GAP;
+        int height = GAP;
+        for (Placed frame : layout) {
+            width = Math.max(width, frame.corner().x + frame.image().getWidth() + GAP);
+            height = Math.max(height, frame.corner().y + frame.image().getHeight() + GAP);
+        }
         if (Math.max(width, height) > LONGEST_SIDE) throw new IllegalArgumentException("too much for one sheet");
         BufferedImage sheet = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
         Graphics2D pen = sheet.createGraphics();

@@ -63,14 +63,16 @@ public final class Sounds {
 
     /** What rings past the end comes round to the start. */
     private void pluck(double start, double length, int degree, double volume) {
-        int semitones = 12 * Math.floorDiv(degree, PENTATONIC.length) + PENTATONIC[Math.floorMod(degree, PENTATONIC.length)];
+        int octave = Math.floorDiv(degree, PENTATONIC.length);
+        int semitones = 12 * octave + PENTATONIC[Math.floorMod(degree, PENTATONIC.length)];
         double turnsPerSample = MIDDLE_C * Math.pow(2, semitones / 12.0) / RATE;
         int count = (int) (length * RATE);
         for (int i = 0; i < count; i++) {
             double left = 1 - (double) i / count;
             double envelope = Math.min(1, i / (0.005 * RATE)) * left * left * left;
             double angle = 2 * Math.PI * turnsPerSample * i;
-            samples[((int) (start * RATE) + i) % samples.length] += volume * envelope * (Math.sin(angle) + 0.25 * Math.sin(2 * angle));
+            double wave = Math.sin(angle) + 0.25 * Math.sin(2 * angle);
+            samples[((int) (start * RATE) + i) % samples.length] += volume * envelope * wave;
         }
     }
 
