@@ -1,6 +1,7 @@
 #include "core/config/Config.h"
 
 #include "core/config/Deployment.h"
+#include "core/script/LuaManager.h"
 
 namespace Quillmoor::Config {
 namespace {
@@ -28,6 +29,12 @@ const std::string& Product::Version() {
 
 void Product::setVersion(std::string version) {
     Reported::getInstance()->version = std::move(version);
+}
+
+std::string Product::Revision() {
+    LuaManager* scripts = LuaManager::getInstance();
+    scripts->engine()->require("gui.share.init");
+    return scripts->getString("Config.Product.Revision", "00000000");
 }
 
 void Product::setChannel(std::string channel) {

@@ -8,6 +8,7 @@
 #include "core/tables/ResourceModel.h"
 #include "core/utils/Paths.h"
 #include "engine/io/Files.h"
+#include "engine/widgets/LayoutReader.h"
 
 namespace Quillmoor {
 namespace {
@@ -138,6 +139,10 @@ std::string DataManager::getResourceInLibraryAndBundle(ResourceKind kind, const 
 std::string DataManager::getResourceInBundle(ResourceKind kind, const std::string& name) {
     const ResourceModel* folder = getById<ResourceModel>(kind);
     return folder ? fixDoubleSlash(folder->path() + '/' + name) : name;
+}
+
+Widget* DataManager::getWidget(const std::string& layoutFile) const {
+    return LayoutReader::readLayout(layoutFile);
 }
 
 std::string findResource(ResourceKind kind, const std::string& name) {

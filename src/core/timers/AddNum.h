@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
-#include "engine/scene/Node.h"
+#include "core/nodes/BasicNode.h"
 
 namespace Tavin {
 class TextWidget;
@@ -11,7 +10,7 @@ namespace Quillmoor {
 
 /// Rolls a label from one number to another like a counter whose wheels all turn upward, a step each frame.
 /// Add it to a node first; it removes itself when it is done.
-class AddNum : public Creatable<AddNum, Node> {
+class AddNum : public Creatable<AddNum, BasicNode> {
 public:
     /// What the caller's state text reads.
     static constexpr const char* kRunning = "Running";

@@ -9,7 +9,7 @@
 namespace Quillmoor::Utils::Encoding {
 
 /// What `gunzip` is willing to hold.
-inline constexpr std::size_t kLargestInflatedSize = std::size_t{64} << 20U;
+inline constexpr std::size_t kLargestInflatedSize = std::size_t{32} << 20U;
 
 /// Empty input fails.
 std::string gzip(std::string_view bytes);

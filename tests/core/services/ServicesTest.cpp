@@ -1,5 +1,6 @@
 #include "core/services/DeviceManager.h"
 #include "core/services/SoundManager.h"
+#include "core/services/SoundResourceModel.h"
 #include "core/services/TimeManager.h"
 #include "core/storage/UserPreferences.h"
 #include "support/CoreTest.h"
@@ -13,8 +14,6 @@ using testing::EndsWith;
 
 class SoundTest : public CoreTest {
 protected:
-    SoundTest() { java_.answer("isFileExist", true); }
-
     SoundManager* sound_ = SoundManager::getInstance();
     RecordedSounds heard_;
 };
@@ -43,6 +42,13 @@ TEST_F(SoundTest, MusicAndEffectsHaveASwitchEach) {
     playSound(Sound::kBack);
     sound_->playEffectFile("sound/s2012.mp3");
     EXPECT_THAT(heard_.effects, ElementsAre(EndsWith("sound/s2011.mp3")));
+}
+
+TEST_F(SoundTest, EverySampleSoundHasItsFile) {
+    const auto sounds = DataManager::getInstance()->getAll<SoundResourceModel>();
+    for (const SoundResourceModel* sound : sounds) playSound(sound->id());
+    EXPECT_EQ(heard_.effects.size(), sounds.size());
+    EXPECT_EQ(log(), "");
 }
 
 using TimeManagerTest = CoreTest;

@@ -1,9 +1,11 @@
 #include "core/config/Config.h"
 #include "core/config/Deployment.h"
+#include "core/script/LuaManager.h"
 #include "core/tables/ColorModel.h"
 #include "core/tables/FontModel.h"
 #include "core/tables/SettingModel.h"
 #include "core/tables/UIInfoModel.h"
+#include "engine/io/Files.h"
 #include "support/CoreTest.h"
 
 namespace Testing {
@@ -75,6 +77,17 @@ TEST_F(SharedModelsTest, TheConstantsFollowTheDeployment) {
 
     EXPECT_EQ(Config::Product::UpdateUrl, "http://127.0.0.1:9000");
     EXPECT_TRUE(Config::Function::isShowLoginPanel && Config::Function::isEncryptNetwork);
+}
+
+TEST_F(SharedModelsTest, TheRevisionIsWhatTheScriptsLeft) {
+    Files::setPackageRoot(folder_ / "package");
+    folder_.write("package/gui/share/init.lua", "hasRun = true");
+    EXPECT_EQ(Config::Product::Revision(), "00000000");
+    LuaManager::getInstance()->engine()->run("assert(hasRun)");
+    EXPECT_EQ(log(), "");
+
+    LuaManager::getInstance()->pushString("Config.Product.Revision", "1a2b3c4d");
+    EXPECT_EQ(Config::Product::Revision(), "1a2b3c4d");
 }
 
 }  // namespace
