@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Boost 1.81 REQUIRED)
-find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
 
 # The JDK that compiles the host also supplies jni.h.
 file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)

@@ -1,0 +1,124 @@
+package cn.orvelle.app;
+
+import cn.orvelle.desktop.Device;
+import cn.orvelle.desktop.Transcript;
+import cn.orvelle.desktop.UiThread;
+import java.io.File;
+import java.nio.file.Files;
+import java.nio.file.Path;
+
+/** The app's one activity: it loads the library, launches the engine and answers the library's questions. */
+public final class TavinActivity {
+    private static volatile TavinActivity instance;
+
+    private final Device device;
+
+    private TavinActivity(Device device) {
+        this.device = device;
+    }
+
+    /** Creates the activity on the UI thread, as the system would, with the game's services at that address. */
+    public static TavinActivity create(Device device, String serverUrl) {
+        instance = new TavinActivity(device);
+        UiThread.call(() -> instance.onCreate(serverUrl));
+        return instance;
+    }
+
+    private void onCreate(String serverUrl) {
+        System.loadLibrary("quillmoor");
+        initJVM();
+        TavinEngine.nativeSetDeployment("services", serverUrl);
+    }
+
+    /** The calling thread becomes the game's main thread. */
+    public boolean launchEngine() {
+        return TavinEngine.nativeLaunch(
+                device.appPackage().toString(), device.privateFolder().toString(), device.width(), device.height());
+    }
+
+    private native void initJVM();
+
+    // What the library calls
+
+    public static TavinActivity getActivity() {
+        Transcript.call();
+        return instance;
+    }
+
+    public String getLibPath() {
+        Transcript.call();
+        return device.privateFolder().toString();
+    }
+
+    public String getSDCardCachePath() {
+        Transcript.call();
+        return device.cacheFolder().toString();
+    }
+
+    public boolean isFileExist(String pathInPackage) {
+        Transcript.call(pathInPackage);
+        return Files.isRegularFile(Path.of(device.appPackage().toString(), pathInPackage));
+    }
+
+    public String[] getFiles(String folder) {
+        Transcript.call(folder);
+        String[] names = new File(folder).list();
+        return names == null ? new String[0] : names;
+    }
+
+    public int getWidth() {
+        Transcript.call();
+        return device.width();
+    }
+
+    public int getHeight() {
+        Transcript.call();
+        return device.height();
+    }
+
+    public String getUUID() {
+        Transcript.call();
+        return device.id();
+    }
+
+    public String getRelease() {
+        Transcript.call();
+        return System.getProperty("os.version");
+    }
+
+    public String getModel() {
+        Transcript.call();
+        return "Desktop " + System.getProperty("os.arch");
+    }
+
+    public boolean wifiConnected() {
+        Transcript.call();
+        return true;
+    }
+
+    // A desktop has no installer, picture chooser or loading overlay: the transcript shows what a phone would do.
+
+    public void installApp(String path) {
+        Transcript.call(path);
+    }
+
+    public void chooseImage() {
+        Transcript.call();
+    }
+
+    public void createLoadingByHandler() {
+        Transcript.call();
+    }
+
+    public void removeLoadingByHandler() {
+        Transcript.call();
+    }
+
+    public void setLoadingProgress(int percent) {
+        Transcript.call(percent);
+    }
+
+    public void setUnzipMessageByHandler(int message) {
+        Transcript.call(message);
+    }
+}

@@ -1,0 +1,19 @@
+#include "app/AppDelegate.h"
+#include "bindings/Bindings.h"
+#include "core/script/LuaManager.h"
+#include "engine/app/Application.h"
+#include "engine/java/Entry.h"
+#include "engine/java/Machine.h"
+
+using namespace Quillmoor;
+
+/// The virtual machine calls this when it loads the library.
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    return Java::guarded([vm] {
+        logLine("[Debug] The native core is loaded");
+        Java::Machine::getInstance()->connect(vm);
+        LuaManager::setBindings(&register_all_quillmoor);
+        Application::getInstance()->setDelegate(std::make_unique<AppDelegate>());
+        return JNI_VERSION_1_6;
+    });
+}
