@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "core/records/BasicModel.h"
 #include "engine/script/Module.h"
 
 namespace Quillmoor {
@@ -8,7 +8,17 @@ namespace Quillmoor {
 using Script::Module;
 using Script::overload;
 
+/// Adds a record class with its three factories and the name of its configuration file.
+template <class T, class Base = BasicModel>
+Script::Class<T> addRecord(Module& qm, const char* name) {
+    return qm.add<T, Base>(name).record().function("getModelCacheFileName", &T::getModelCacheFileName);
+}
+
 // The areas of the module `qm`, one a file. Bindings.cpp calls each.
 void bindScriptBridge(Module& qm);
+void bindConfiguration(Module& qm);
+void bindContainers(Module& qm);
+void bindServices(Module& qm);
+void bindLoading(Module& qm);
 
 }  // namespace Quillmoor

@@ -7,6 +7,10 @@ namespace Quillmoor {
 void register_all_quillmoor() {
     Module qm{"qm"};
     bindScriptBridge(qm);
+    bindConfiguration(qm);
+    bindContainers(qm);
+    bindServices(qm);
+    bindLoading(qm);
 }
 
 }  // namespace Quillmoor

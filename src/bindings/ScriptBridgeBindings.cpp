@@ -1,8 +1,8 @@
 #include "bindings/Areas.h"
 #include "core/notifications/ObserverManager.h"
 #include "core/notifications/ObserverManager_Old.h"
+#include "core/script/LuaBasicNode.h"
 #include "core/script/LuaManager.h"
-#include "engine/scene/Node.h"
 
 namespace Quillmoor {
 namespace {
@@ -10,6 +10,7 @@ namespace {
 void bindLuaManager(Module& qm) {
     qm.add<LuaManager>("LuaManager")
         .singleton()
+        .method("engine", &LuaManager::engine)
         .method("executeFile", &LuaManager::executeFile)
         .method("loadNodeFromFile", &LuaManager::loadNodeFromFile, Script::Arguments{})
         .method("pushObject", &LuaManager::pushObject, nullptr)
@@ -48,6 +49,9 @@ void bindNotifications(Module& qm) {
 void bindScriptBridge(Module& qm) {
     bindLuaManager(qm);
     bindNotifications(qm);
+    qm.add<LuaBasicNode, Widget>("LuaBasicNode")
+        .creatable()
+        .property("luaNode", &LuaBasicNode::luaNode, &LuaBasicNode::set_luaNode);
 }
 
 }  // namespace Quillmoor

@@ -64,6 +64,7 @@ void Interpreter::init() {
     Module tv{"tv"};
     tv.function("log", [](const std::string& text) { logLine("[Info][Script] %s", text); });
     tv.function("findModule", [](std::string module) { return getInstance()->findModule(std::move(module)); });
+    tv.add<Interpreter>("Interpreter").singleton().method("addSearchPath", &Interpreter::addSearchPath);
     compile(kPrelude, "tv").call();
 
     const Value preloaded = global("package.preload");

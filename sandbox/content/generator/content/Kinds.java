@@ -30,6 +30,7 @@ final class Kinds {
             case "particles" -> Effects.particleFiles(recipe);
             case "font" -> Fonts.bitmapFontFiles(recipe);
             case "typeface" -> Map.of(path, Files.readAllBytes(Lettering.TYPEFACE));
+            case "screen" -> Map.of(path, Encoding.text("return require(\"gui.share.GenericPanel\")(...)\n"));
             case "tone" -> Map.of(path, Sounds.jingle(recipe, "7"));
             case "jingle" -> Map.of(path, Sounds.jingle(recipe, "3,5,7,10"));
             case "thud" -> Map.of(path, Sounds.thud(recipe));

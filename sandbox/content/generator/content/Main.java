@@ -20,7 +20,7 @@ public final class Main {
         Path content = Path.of(arguments[0]);
         try {
             List<Job> jobs = copyJobs(content.resolve("package"));
-            jobs.addAll(recipeJobs(content.resolve("recipes")));
+            jobs.addAll(recipeJobs(content.resolve("recipes"), content.resolve("package")));
             new PackageFolder(Path.of(arguments[1]), Path.of(arguments[2])).update(jobs);
         } catch (ContentError error) {
             System.err.println(error.getMessage());
@@ -43,11 +43,13 @@ public final class Main {
         return jobs;
     }
 
-    private static List<Job> recipeJobs(Path folder) throws IOException {
+    /** A file that is copied takes the place of a recipe for its path. */
+    private static List<Job> recipeJobs(Path folder, Path copied) throws IOException {
         RecipeBook book = new RecipeBook();
         for (Path file : filesUnder(folder)) book.read(file);
         String generator = versionOf(List.of(Path.of(System.getProperty("java.class.path"))));
         return book.recipes().stream()
+                .filter(recipe -> !Files.exists(copied.resolve(recipe.path())))
                 .map(recipe -> new Job(recipe.origin(), generator + recipe.fingerprint(), () -> Kinds.make(recipe)))
                 .toList();
     }

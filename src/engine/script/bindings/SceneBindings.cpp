@@ -22,6 +22,7 @@ void bindObject(Module& tv) {
     tv.add<Object>("Object")
         .method("retain", [](Object& object) { Objects::getInstance()->retainForScript(object); })
         .method("release", &releaseForScript)
+        .method("autorelease", &releaseForScript)
         .method("referenceCount", &Object::referenceCount);
 
     tv.function("typeOf", &typeOf);
