@@ -13,8 +13,9 @@ using Name = const std::string&;
 void bindDataManager(Module& qm) {
     qm.add<DataManager_Lua>("DataManager_Lua")
         .function("getResource", &findResource)
-        .function("getResourceInBundle",
-                  [](ResourceKind kind, Name name) { return DataManager::getInstance()->getResourceInBundle(kind, name); })
+        .function(
+            "getResourceInBundle",
+            [](ResourceKind kind, Name name) { return DataManager::getInstance()->getResourceInBundle(kind, name); })
         .function("resourceRoot", [] { return DataManager::getInstance()->resourcePath(); })
         .function("getWidget", [](Name layoutFile) { return DataManager::getInstance()->getWidget(layoutFile); })
         .function("readConfigContent", [](Name stem) { return DataManager::getInstance()->readConfigContent(stem); });

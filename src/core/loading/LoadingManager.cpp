@@ -35,11 +35,12 @@ void loadImage(const std::string& file, LoadingTask* task) {
     const auto [stem, extension] = Utils::Path::splitFileExtension(file);
     const bool isSheet = extension.empty() || extension == ".plist";
     const std::string sheet = isSheet ? stem + ".plist" : "";
-    TextureCache::getInstance()->loadInBackground(
-        isSheet ? stem + ".png" : file, [sheet, task = Retained{task}](Texture* texture) {
-            if (texture && !sheet.empty()) SpriteFrameCache::getInstance()->addSheet(sheet, texture);
-            task->setFinished();
-        });
+    TextureCache::getInstance()->loadInBackground(isSheet ? stem + ".png" : file,
+                                                  [sheet, task = Retained{task}](Texture* texture) {
+                                                      if (texture && !sheet.empty())
+                                                          SpriteFrameCache::getInstance()->addSheet(sheet, texture);
+                                                      task->setFinished();
+                                                  });
 }
 
 }  // namespace

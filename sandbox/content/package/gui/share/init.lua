@@ -1,0 +1,1 @@
+-- Loaded before the native code reads the revision of the scripts. The samples name none, so it reads as "00000000".
