@@ -31,6 +31,14 @@ public:
     virtual std::string getDeviceType() const { return "android"; }
     virtual std::string getOSVersion() const { return {}; }
     virtual bool isWifiConnected() const { return false; }
+    virtual std::string getBundleId() const { return {}; }
+    virtual std::string getSDKName() const { return {}; }
+
+    // What the login SDK, the analytics and the platform are told about the player.
+    virtual void reportRoleCreated() {}
+    virtual void reportLogin() {}
+    virtual void reportUserLevel(int /*level*/) {}
+    virtual void reportAchievement(const std::string& /*id*/, int /*progress*/) {}
 
     /// Hands an app package to the platform's installer.
     virtual void installApp(const std::string& /*path*/) {}
