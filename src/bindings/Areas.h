@@ -20,5 +20,6 @@ void bindConfiguration(Module& qm);
 void bindContainers(Module& qm);
 void bindServices(Module& qm);
 void bindLoading(Module& qm);
+void bindNet(Module& qm);
 
 }  // namespace Quillmoor

@@ -11,6 +11,7 @@ void register_all_quillmoor() {
     bindContainers(qm);
     bindServices(qm);
     bindLoading(qm);
+    bindNet(qm);
 }
 
 }  // namespace Quillmoor
