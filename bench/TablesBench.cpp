@@ -1,9 +1,9 @@
 #include <json/reader.h>
 
 #include "Figure.h"
+#include "Phone.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/UIInfoModel.h"
-#include "engine/java/Activity.h"
 #include "support/Folders.h"
 
 using namespace Quillmoor;
@@ -11,18 +11,6 @@ using namespace Quillmoor;
 namespace {
 
 constexpr int kRows = 10'000;
-
-/// An activity that answers every question with one folder.
-struct Phone : Java::Side {
-    Phone() {
-        Java::setSide(this);
-        Java::keepActivity(Java::Ref{std::make_shared<Java::Peer>()});
-    }
-
-    Java::Value perform(const Java::Request& /*request*/) override { return folder.path().string(); }
-
-    Testing::TemporaryFolder folder;
-};
 
 std::string tableText() {
     std::string text = "[";
@@ -66,7 +54,7 @@ void measureLookup() {
 }  // namespace
 
 int main() {
-    const Phone phone;
+    const Bench::Phone phone;
     const std::string text = tableText();
     DataManager::getInstance()->saveConfigToFile(UIInfoModel::getModelCacheFileName(), text);
     measureLoading(text);
