@@ -183,8 +183,11 @@ TEST_F(NetworkManagerTest, EachTransportFailureGivesItsAdvice) {
     EXPECT_EQ(storyOfRequestTo("http://127.0.0.1:1/refused"), "");
     expectSessionEnds(kGeneralError);
 
-    EXPECT_EQ(storyOfRequestTo("http://no..host/unknown"), "");
-    expectSessionEnds("沒有檢測到網絡，請檢查手機是否打開3/4G或者連接到Wifi");
+    // Neither leaves the machine: the name is malformed, and there is never a TCP route to the broadcast address.
+    for (const char* address : {"http://no..host/unknown", "http://255.255.255.255/unreachable"}) {
+        EXPECT_EQ(storyOfRequestTo(address), "");
+        expectSessionEnds("沒有檢測到網絡，請檢查手機是否打開3/4G或者連接到Wifi");
+    }
 
     HttpWorker::getInstance()->setTimeouts({.read = 30ms});
     server_.hold("slow");

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/MainThread.h"
 
@@ -107,7 +108,7 @@ private:
 
     void shakeHands() {
         Error ignored;
-        stream_.next_layer().set_option(Tcp::no_delay{true}, ignored);
+        std::ignore = stream_.next_layer().set_option(Tcp::no_delay{true}, ignored);
         stream_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         stream_.read_message_max(kLargestMessage);
         stream_.binary(true);
@@ -156,7 +157,7 @@ private:
 
         Error ignored;
         resolver_.cancel();
-        stream_.next_layer().close(ignored);
+        std::ignore = stream_.next_layer().close(ignored);
         // Cancels the handshake's timer, which would keep the thread for its whole time.
         stream_.set_option(
             websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(), false});
@@ -192,6 +193,7 @@ WebSocket::WebSocket(const std::string& url, Delegate& delegate)
     std::thread{[connection = connection_, url] { connection->run(url); }}.detach();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): posting fails only when memory has run out.
 WebSocket::~WebSocket() {
     connection_->close();
 }

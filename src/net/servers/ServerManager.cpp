@@ -189,7 +189,7 @@ void ServerManager::reloadHttpUrl() {
     logLine("[Info][ServerManager::reloadHttpUrl] Reload Http Url: %s", currentHttpUrl_);
 }
 
-const std::string& ServerManager::settled(const std::string& address) {
+std::string ServerManager::settled(const std::string& address) {
     if (address.empty() && !currentServerId_.empty()) useCurrentServer();
     return address;
 }

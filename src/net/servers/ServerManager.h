@@ -37,9 +37,9 @@ public:
     /// The HTTP addresses depend on the kind of network.
     void reloadHttpUrl();
     /// Each takes up the current server first when its address is still empty.
-    const std::string& getHttpUrl() { return settled(currentHttpUrl_); }
-    const std::string& getWebsocketUrl() { return settled(currentSocketUrl_); }
-    const std::string& getRawHttpUrl() { return settled(currentRawHttpUrl_); }
+    std::string getHttpUrl() { return settled(currentHttpUrl_); }
+    std::string getWebsocketUrl() { return settled(currentSocketUrl_); }
+    std::string getRawHttpUrl() { return settled(currentRawHttpUrl_); }
 
     const RetainedVector<ServerModel>& servers() const { return servers_; }
     /// The ids of the servers on which the player has played.
@@ -75,7 +75,7 @@ private:
     void requestSwitch(const std::string& id, LoadingTask* step, const SwitchCallback& callback);
     void useCurrentServer();
     void takeCurrentAddresses();
-    const std::string& settled(const std::string& address);
+    std::string settled(const std::string& address);
 
     std::string loginUrl_;
     std::string regionUrl_;
