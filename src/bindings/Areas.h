@@ -21,5 +21,6 @@ void bindContainers(Module& qm);
 void bindServices(Module& qm);
 void bindLoading(Module& qm);
 void bindNet(Module& qm);
+void bindUser(Module& qm);
 
 }  // namespace Quillmoor

@@ -12,6 +12,7 @@ void register_all_quillmoor() {
     bindServices(qm);
     bindLoading(qm);
     bindNet(qm);
+    bindUser(qm);
 }
 
 }  // namespace Quillmoor

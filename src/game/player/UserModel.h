@@ -10,6 +10,7 @@
 
 namespace Quillmoor {
 
+class NetworkResponse;
 class PetBagModel;
 class PetModel;
 
@@ -187,15 +188,17 @@ private:
     };
 
     void readParts(JsonView data);
-    void readPassedProvinces(JsonView stages);
     void readGifts(JsonView user);
     void readPurchases(JsonView login);
     void readSevenDayGifts(JsonView login);
     void readOnlineGift(JsonView login);
     void readCounters(JsonView login);
 
+    /// Tells the caller of a request how it went.
+    void report(const Callback& callback, const NetworkResponse* reply);
     /// Null for a type other than 1, 2 or 3.
     TrainingLine* trainingLine(int type);
+    void readTrainingLines(JsonView lines);
     void skillOperation(const std::string& sid, const std::string& path, Callback callback);
 
     Retained<UserInfoModel> info_;

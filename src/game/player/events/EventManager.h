@@ -22,6 +22,9 @@ public:
     /// With the event's "crit" in decimal.
     static constexpr const char* kAddMasterSkillExp = "AddMasterSkillExp";
 
+    /// The player's setting in which level-up rewards wait, as JSON text, until they are shown.
+    static constexpr const char* kPendingRewardsKey = "UserUpgradeRewardString";
+
     /// Anything but an array gives no events.
     static EventManager* createWithJson(const Json::Value& events);
     /// Null when the text is not JSON.
@@ -41,6 +44,7 @@ public:
 
 private:
     static ObjectVector* parseEvents(JsonView events);
+    static void receiveRewards(JsonView rewards);
 
     Retained<ObjectVector> events_;
 };

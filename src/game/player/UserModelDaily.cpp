@@ -1,0 +1,74 @@
+#include "game/player/UserModel.h"
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+
+namespace Quillmoor {
+
+namespace {
+
+int countIn(const std::map<std::string, int>& counters, const std::string& name) {
+    const auto found = counters.find(name);
+    return found == counters.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+void UserModel::initLoginInfoWithJson(const Json::Value& data) {
+    const JsonView login = JsonView{data}["login"];
+    flowerLeft_ = login["sendflowernum"].integer();
+    pvpLeft_ = login["friendbattle"].integer();
+    readPurchases(login);
+    isCheckedInToday_ = login["ischeck"].integer() != 0;
+    checkedInNumber_ = login["checkin"].integer();
+    readSevenDayGifts(login);
+    readOnlineGift(login);
+    coffeeTime_ = login["coffeetime"].integer();
+    readCounters(login);
+}
+
+void UserModel::readPurchases(JsonView login) {
+    buyGoldNumber_ = login["buygoldnum"].integer();
+    buyEnergyNumber_ = login["buyenergynum"].integer();
+    buyPowerNumber_ = login["buycapacitynum"].integer();
+}
+
+void UserModel::readSevenDayGifts(JsonView login) {
+    for (const int day : login["logingift"].integers()) receivedSevenDayCount_ = std::max(receivedSevenDayCount_, day);
+}
+
+void UserModel::readOnlineGift(JsonView login) {
+    onlineId_ = login["online"].integer();
+    setOnlineCountDown(std::max(0, login["onlinecd"].integer()));
+}
+
+void UserModel::readCounters(JsonView login) {
+    dotCounts_.clear();
+    for (const auto& [key, count] : login["dot"].members()) dotCounts_[key] = count.integer();
+    for (const auto& [name, count] : login["events"].members()) friendEventNums_[name] = count.integer();
+}
+
+int UserModel::getOnlineCountDown() const {
+    return std::max(
+        0, truncated(static_cast<double>(onlineStartTime_) + onlineCountDown_ - static_cast<double>(Clock::now())));
+}
+
+void UserModel::setOnlineCountDown(int seconds) {
+    onlineStartTime_ = Clock::now();
+    onlineCountDown_ = seconds;
+}
+
+int UserModel::getDotCount(const std::string& key) const {
+    return countIn(dotCounts_, key);
+}
+
+int UserModel::getFriendEventNum(const std::string& name) const {
+    return countIn(friendEventNums_, name);
+}
+
+void UserModel::addFriendEventNum(const std::string& name, int count) {
+    friendEventNums_[name] = saturated(std::int64_t{getFriendEventNum(name)} + count);
+}
+
+}  // namespace Quillmoor
