@@ -16,6 +16,7 @@ Script::Class<T> addRecord(Module& qm, const char* name) {
 
 // The areas of the module `qm`, one a file. Bindings.cpp calls each.
 void bindScriptBridge(Module& qm);
+void bindScreenBases(Module& qm);
 void bindConfiguration(Module& qm);
 void bindContainers(Module& qm);
 void bindServices(Module& qm);

@@ -7,6 +7,7 @@ namespace Quillmoor {
 void register_all_quillmoor() {
     Module qm{"qm"};
     bindScriptBridge(qm);
+    bindScreenBases(qm);
     bindConfiguration(qm);
     bindContainers(qm);
     bindServices(qm);
