@@ -10,6 +10,10 @@ namespace Quillmoor {
 /// What the lower floors may ask of the application around them.
 class Shell : public Seam<Shell> {
 public:
+    /// Starts the run that leads from a login to the home screen.
+    virtual void loading() {}
+    /// Shows the server's notice, even if the player has seen it.
+    virtual void showNotifyAgain() {}
     virtual void logout() {}
     /// Hides the login SDK's entry button and leaves the map, then logs out.
     virtual void logoutAfterError() {}
@@ -42,6 +46,8 @@ public:
 
     /// Hands an app package to the platform's installer.
     virtual void installApp(const std::string& /*path*/) {}
+
+    virtual void showVideoAd() {}
 
     virtual void clearLocalNotifications() {}
     virtual void registerLocalNotification(const std::string& /*name*/, const std::string& /*text*/,
