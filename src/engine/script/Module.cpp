@@ -6,6 +6,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/script/Errors.h"
+#include "engine/script/Handle.h"
 #include "engine/script/Objects.h"
 
 namespace Tavin::Script {
@@ -54,7 +55,7 @@ private:
     bool hasBit(unsigned parameters, int position) const { return (parameters >> (position - first_) & 1U) != 0; }
 
     /// On copies of the arguments, so that the next overload finds them as they were.
-    int callWithDefaults(Stack stack, void* self) const {
+    [[gnu::noinline]] int callWithDefaults(Stack stack, void* self) const {
         const int top = stack.top();
         const int firstDefault = lastPosition_ - static_cast<int>(defaults_.size()) + 1;
         for (int position = 1; position <= lastPosition_; ++position) {
@@ -86,17 +87,22 @@ struct Binding {
     std::vector<Candidate> candidates;
 
     int call(Stack stack) const {
-        const int top = stack.top();
+        const int top = lua_gettop(stack.state());
+        const Handle* handle = type ? Handle::at(stack, 1) : nullptr;
+        void* self = handle ? handle->instanceOf(*type) : nullptr;
         int misfit = 0;
         for (const Candidate& candidate : candidates) {
             if (!candidate.accepts(top)) continue;
-            void* self = candidate.isMethod() ? stack.instanceAt(1, *type) : nullptr;
             const int result = candidate.isMethod() && !self ? -1 : candidate.call(stack, self);
             if (result >= 0) return result;
             misfit = std::max(misfit, -result);
         }
-        logError(stack, qualifiedName() + complaint(stack, misfit));
+        refuse(stack, misfit);
         return 0;
+    }
+
+    [[gnu::cold]] void refuse(Stack stack, int misfit) const {
+        logError(stack, qualifiedName() + complaint(stack, misfit));
     }
 
     std::string qualifiedName() const { return type && type->name ? type->name + (":" + name) : name; }

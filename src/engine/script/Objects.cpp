@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/base/Format.h"
+#include "engine/script/Handle.h"
 
 namespace Tavin::Script {
 namespace {
@@ -61,22 +62,9 @@ int setFirstField(lua_State* state) {
 
 }  // namespace
 
-Handle* Handle::at(Stack stack, int position) {
-    auto* handle = static_cast<Handle*>(lua_touserdata(stack.state(), position));
-    return handle && lua_objlen(stack.state(), position) == sizeof(Handle) && handle->mark == kMark ? handle : nullptr;
-}
-
 void* Stack::instanceAt(int position, const ClassInfo& wanted) const {
     const Handle* handle = Handle::at(*this, position);
-    if (!handle || !*handle->alive) return nullptr;
-
-    void* instance = handle->instance;
-    for (const ClassInfo* type = handle->type; type; type = type->base) {
-        if (type == &wanted) return instance;
-        if (type->toBase) instance = type->toBase(instance);
-    }
-    // A mixin, or a class that scripts do not see.
-    return handle->type->isObject ? wanted.fromObject(static_cast<Object*>(handle->instance)) : nullptr;
+    return handle ? handle->instanceOf(wanted) : nullptr;
 }
 
 void Stack::pushObject(const Object* object) const {

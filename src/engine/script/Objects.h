@@ -9,20 +9,7 @@
 
 namespace Tavin::Script {
 
-/// What a script holds in place of a native object. It does not keep the object alive.
-struct Handle {
-    static constexpr std::uint64_t kMark = 0x7476'4861'6e64'6c65;
-
-    /// Null for any other script value.
-    static Handle* at(Stack stack, int position);
-
-    std::uint64_t mark = kMark;
-    const ClassInfo* type = nullptr;
-    void* instance = nullptr;
-    const bool* alive = nullptr;
-    /// The references that scripts took by `retain`, which are the only ones that they can give back.
-    int scriptReferences = 0;
-};
+struct Handle;
 
 /// The script tables of the bound classes, and the one handle of each object that scripts have seen.
 class Objects : public Singleton<Objects> {

@@ -4,8 +4,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Singleton.h"
 #include "engine/script/Errors.h"
-#include "engine/script/Objects.h"
+#include "engine/script/Handle.h"
 
 namespace Tavin::Script {
 namespace {
