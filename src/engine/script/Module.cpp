@@ -41,7 +41,7 @@ public:
     }
 
     /// As `Operation::Invoke`.
-    int call(Stack stack, void* self) const {
+    [[gnu::always_inline]] int call(Stack stack, void* self) const {
         if (operation_.shape.neverNil != 0) {
             for (int position = first_; position <= lastRequired_; ++position) {
                 if (hasBit(operation_.shape.neverNil, position) && stack.isNil(position)) return -position;
@@ -86,7 +86,7 @@ struct Binding {
     const ClassInfo* type = nullptr;
     std::vector<Candidate> candidates;
 
-    int call(Stack stack) const {
+    [[gnu::always_inline]] int call(Stack stack) const {
         const int top = lua_gettop(stack.state());
         const Handle* handle = type ? Handle::at(stack, 1) : nullptr;
         void* self = handle ? handle->instanceOf(*type) : nullptr;
@@ -127,7 +127,7 @@ struct Bindings : Singleton<Bindings> {
 };
 
 int dispatch(lua_State* state) {
-    const auto* binding = static_cast<const Binding*>(lua_touserdata(state, lua_upvalueindex(1)));
+    const Binding* binding = *static_cast<const Binding**>(lua_touserdata(state, lua_upvalueindex(1)));
     try {
         return binding->call(Stack{state});
     } catch (const std::exception& error) {
@@ -170,7 +170,8 @@ void Scope::bind(const char* name, CallStyle style, const Operation& operation,
     const StackGuard guard{stack};
     table_.pushOn(stack);
     const int table = stack.top();
-    lua_pushlightuserdata(stack.state(), &binding);
+    // Quicker to read back than a light userdata, whose address LuaJIT has to unpack.
+    *static_cast<const Binding**>(lua_newuserdata(stack.state(), sizeof(const Binding*))) = &binding;
     lua_pushcclosure(stack.state(), dispatch, 1);
     stack.storeField(table, name);
 }
