@@ -12,6 +12,9 @@ constexpr int kFirstMadeId = 900000;
 
 enum RewardCode { kResource = 1, kItem = 2, kResourceByLevel = 3, kPet = 6, kByMainPet = 12, kEquipment = 16 };
 
+constexpr const char* kStats[] = {"hp", "att", "def", "speatt", "spedef", "speed"};
+constexpr int kQualities = 6;
+
 constexpr int kCostCategory = 2;
 enum CostKind { kResourceCost = 1, kItemCost = 2 };
 
@@ -78,8 +81,28 @@ Json::Value& Player::pet(const Json::Value& id) {
 
 Json::Value& Player::addPet(const Json::Value& raceId) {
     Json::Value record = content_.document("pet");
-    merge(record, object({{"id", nextId()}, {"pid", text(raceId)}}));
+    record["id"] = nextId();
+    setSpecies(record, raceId);
     return state_["petList"].append(std::move(record));
+}
+
+void Player::setSpecies(Json::Value& pet, const Json::Value& raceId) {
+    const Json::Value& race = content_.row("pet", raceId);
+    merge(pet, object({{"pid", text(raceId)}, {"stair", 0}}));
+    for (const char* stat : kStats) pet["base"][stat] = race[stat];
+    pet["skill"] = object({{text(race["skill"][0]), object({{"exp", 0}, {"index", 1}})}});
+    growPet(pet);
+}
+
+void Player::growPet(Json::Value& pet) {
+    const Json::Value& race = content_.row("pet", pet["pid"]);
+    const Json::Value& nature = content_.row("character", pet["character"]);
+    const int lastStep = (integer(pet["stair"]) - 1) * kQualities + integer(race["quality"]);
+    const Json::Value* step = find(content_.table("petgrow"), lastStep);
+    for (const std::string stat : kStats) {
+        const double grown = real(pet["base"][stat]) + (integer(pet["level"]) - 1) * real(race[stat + "add"]);
+        pet[stat] = integer(grown * (step ? real((*step)["addgrow"]) : 1) * real(nature[stat]));
+    }
 }
 
 void Player::removePet(const Json::Value& id) {

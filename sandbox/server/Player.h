@@ -39,6 +39,10 @@ public:
     Json::Value& pet(const Json::Value& id);
     /// A copy of the document "pet" with a fresh id.
     Json::Value& addPet(const Json::Value& raceId);
+    /// Gives the pet that species' base stats and first skill, and no stars.
+    void setSpecies(Json::Value& pet, const Json::Value& raceId);
+    /// Brings the pet's stats up to its level and stars.
+    void growPet(Json::Value& pet);
     /// A removal ends the life of every reference into that list.
     void removePet(const Json::Value& id);
 
