@@ -146,4 +146,14 @@ T* findRow(const Id& id) {
     return DataManager::getInstance()->getById<T>(id);
 }
 
+/// The rows of those ids, in their order. An id that the table lacks is skipped.
+template <class T, class Ids>
+RetainedVector<T> findRows(const Ids& ids) {
+    RetainedVector<T> rows;
+    for (const auto& id : ids) {
+        if (T* row = findRow<T>(id)) rows.emplace_back(row);
+    }
+    return rows;
+}
+
 }  // namespace Quillmoor

@@ -10,6 +10,7 @@ class CharacterModel;
 class ConditionList;
 class EquipmentModel;
 class FactionModel;
+class NetworkResponse;
 class ObjectMap;
 class PetAdvanceModel;
 class PetAttributeModel;
@@ -160,9 +161,9 @@ public:
     PetModel* nextLevelPet() const { return nextLevelPet_; }
     PetModel* nextStairPet() const { return nextStairPet_; }
 
-    PetModel* getEvolutionPetByRaceId(const std::string& raceId) const;
+    PetModel* getEvolutionPetByRaceId(const std::string& raceId);
     /// Appends a preview for each species that this one evolves into.
-    void nextEvolutionPets(RetainedVector<PetModel>& pets) const;
+    void nextEvolutionPets(RetainedVector<PetModel>& pets);
     /// Every way in which the chain goes on to a last form; later branches come first.
     static std::vector<RaceIdChain> getEvolutionNext(const RaceIdChain& chain);
     /// Every chain from a first form to a last form that passes through this pet's species.
@@ -185,19 +186,28 @@ public:
     void takeoff(const std::string& equipmentId, CodeCallback done);
 
 private:
+    /// `updated` is null when the reply has no pet that can be read.
+    using UpdateCallback = std::function<void(PetModel* updated, const NetworkResponse& reply)>;
+
     static constexpr int kFullHp = -1;
 
     void readNumbers(JsonView record);
     void readStats(JsonView record);
-    void readSkills(JsonView skills);
+    void readSkills(JsonView skillsById);
     void readTraining(JsonView training);
     void readMonster(JsonView record);
     void setFaction(int faction);
+    PetAdvanceModel* findAdvanceRow() const;
     void takeAdvanceRow();
-    void learn(const SkillModel& skill, int exp, int index);
+    /// Puts a copy of the row, owned by this pet, into the map.
+    void learn(ObjectMap& skills, const SkillModel& row, int exp, int index);
+    /// The first in the order of the slots.
+    SkillModel* findSkill(const std::function<bool(SkillModel&)>& matches) const;
+    bool hasFreeSkillSlot() const;
+    PetModel* previewAs(RaceModel& race, int stair, int level, PropertyModel* base) const;
 
     void operation(RequestParams params, MessageCallback done, const std::string& path);
-    void requestUpdate(const std::string& path, RequestParams params, CodeCallback done);
+    void requestUpdate(const std::string& path, RequestParams params, UpdateCallback done);
     void requestEquipmentChange(const std::string& path, const std::string& equipmentId, CodeCallback done);
 
     std::string raceId_;

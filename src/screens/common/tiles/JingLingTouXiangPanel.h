@@ -141,7 +141,6 @@ private:
     void revealPartsOfType();
     void showHead(std::string iconPath, int quality);
     void showBadge(const FactionModel* faction);
-    std::string framePath(int quality) const;
     std::string backgroundPath(int quality) const;
     Node* addGreyCopy(Node* original, const std::string& path, const char* name, int zOrder);
     void openChipDialog() const;
@@ -153,6 +152,7 @@ private:
     Retained<RaceModel> race_;
     Retained<PetChipModel> petChip_;
     Retained<PetSprite> petSprite_;
+    Retained<Node> maskedHead_;
     int orderInList_ = 0;
     std::string iconPath_;
     int quality_ = 0;
