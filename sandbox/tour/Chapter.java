@@ -59,6 +59,11 @@ public abstract class Chapter {
         frames(1);
     }
 
+    /** Gives the launch that follows a deployment setting, such as "isShowLoginPanel". */
+    protected final void deploy(String name, String value) {
+        launch.deployment.put(name, value);
+    }
+
     protected final ServerControl server() {
         return launch.server;
     }

@@ -14,7 +14,9 @@ import java.nio.file.Path;
 import java.time.Duration;
 import java.time.Instant;
 import java.util.HashSet;
+import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.Set;
 import java.util.function.Predicate;
 import java.util.stream.Stream;
@@ -30,6 +32,8 @@ public final class Launch {
 
     final Journal journal;
     final ServerControl server;
+
+    final Map<String, String> deployment = new LinkedHashMap<>();
 
     private final String chapter;
     private final Path results;
@@ -75,6 +79,7 @@ public final class Launch {
     void startApp(int width, int height) {
         device = new Device(data.resolve("device"), width, height);
         TavinActivity activity = TavinActivity.create(device, server.url());
+        deployment.forEach(TavinEngine::nativeSetDeployment);
         TavinEngine.nativeUseSteppedClock(startTime());
         server.keepTime(TavinEngine.nativeTime());
         if (!activity.launchEngine()) throw new AssertionError("The game did not launch");

@@ -20,6 +20,11 @@ public:
 
     // The running scene
 
+    /// Null while there is no home screen.
+    static Node* home();
+    static void addHome();
+    /// Shows a login screen, and leaves the rest of the scene as it is.
+    static void offerLogin();
     /// Leaves nothing but a login screen.
     void showLogin();
     void returnToHome() override;
@@ -47,10 +52,6 @@ public:
     std::string getAppVersion() const;
     std::string getSDKName() const override;
 
-    // These two do nothing on this platform.
-    void setNotificationVisible(bool /*visible*/) {}
-    void logBehaviorOfNewUser(const std::string& /*name*/) {}
-
     Node* rootScene() const { return rootScene_; }
     /// Kept for scripts.
     bool isInit() const { return isInit_; }
@@ -65,7 +66,6 @@ public:
     std::string getDeviceType() const override;
     std::string getOSVersion() const override;
     bool isWifiConnected() const override;
-    bool isTavinVisible() const override;
     void installApp(const std::string& path) override;
     /// Lets the player pick a picture, which comes back through `nativeUploadHead`.
     void chooseImage();
@@ -74,10 +74,10 @@ public:
 
     void reportRoleCreated() override;
     void reportLogin() override;
-    void reportUserLevel(int level) override;
 
     // Android has none of these.
     bool isMapViewVisible() const { return false; }
+    void setNotificationVisible(bool /*visible*/) {}
     void setupUMeng() {}
     void unzipConfig() {}
     void setupSDKSpecialFunction() {}
@@ -92,7 +92,6 @@ private:
 
     void setupSearchPath();
     void setupDirector();
-    void setupTalkingData();
     void setupMusic();
     void setupScene();
 

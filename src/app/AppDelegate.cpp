@@ -1,30 +1,41 @@
 #include "app/AppDelegate.h"
 
-#include "engine/app/Application.h"
+#include <cstdlib>
+
+#include "app/AppController.h"
+#include "core/storage/UserPreferences.h"
+#include "engine/base/Clock.h"
 
 namespace Quillmoor {
 namespace {
 
-constexpr Size kDesignSize{1136, 640};
+constexpr const char* kLeftAt = "TimeEnterBackground";
+/// In seconds. Whoever stays away for longer is logged out.
+constexpr std::time_t kLongestAbsence = 1800;
+constexpr double kLogoutDelay = 0.5;
+
+bool wasAwayTooLong() {
+    const std::string leftAt = UserPreferences::getInstance()->getSharedString(kLeftAt);
+    return std::strtoll(leftAt.c_str(), nullptr, 10) < Clock::now() - kLongestAbsence;
+}
 
 }  // namespace
 
 bool AppDelegate::onLaunch() {
-    Application* application = Application::getInstance();
-    if (!application->hasWindow()) application->openWindow("Quillmoor");
-
-    Stage* stage = Stage::getInstance();
-    stage->setDesignSize(kDesignSize, ResolutionPolicy::FixedWidth);
-    stage->runScene(Node::create());
+    AppController::getInstance()->initializeGame();
     return true;
 }
 
 void AppDelegate::onBackground() {
     Stage::getInstance()->stopAnimation();
+    AppController::getInstance()->set_notify(true);
+    UserPreferences::getInstance()->setSharedString(kLeftAt, std::to_string(Clock::now()));
 }
 
 void AppDelegate::onForeground() {
     Stage::getInstance()->startAnimation();
+    if (!wasAwayTooLong()) return;
+    Scheduler::getInstance()->once(this, "logout", kLogoutDelay, [] { AppController::getInstance()->logout(); });
 }
 
 }  // namespace Quillmoor

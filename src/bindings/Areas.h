@@ -22,6 +22,8 @@ void bindContainers(Module& qm);
 void bindServices(Module& qm);
 void bindLoading(Module& qm);
 void bindNet(Module& qm);
+void bindUpdates(Module& qm);
 void bindUser(Module& qm);
+void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -13,7 +13,9 @@ void register_all_quillmoor() {
     bindServices(qm);
     bindLoading(qm);
     bindNet(qm);
+    bindUpdates(qm);
     bindUser(qm);
+    bindApp(qm);
 }
 
 }  // namespace Quillmoor

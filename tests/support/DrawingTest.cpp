@@ -56,7 +56,10 @@ int Screenshot::count(Color color, const Rect& area) const {
 
 TestWindow::TestWindow() : window_(Window::open("Test", Stage::getInstance()->screenSize())) {
     if (!window_) throw std::runtime_error{"No off-screen graphics context"};
-    // Once unloaded, the driver's own globals would be reported as leaks.
+    keepDriverLoaded();
+}
+
+void TestWindow::keepDriverLoaded() {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_GL_LoadLibrary(nullptr);
 }

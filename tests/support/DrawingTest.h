@@ -37,6 +37,9 @@ class TestWindow {
 public:
     TestWindow();
 
+    /// Call it while a window is open. Once unloaded, the graphics driver's own globals would be reported as leaks.
+    static void keepDriverLoaded();
+
     Window* operator->() const { return window_.get(); }
     /// Draws the running scene. With TEST_SCREENSHOTS set to a folder, the picture is also saved there.
     Screenshot screenshot();

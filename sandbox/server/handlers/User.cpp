@@ -24,6 +24,7 @@ void createRole(Call& call) {
           object({{"name", call.text("username")}, {"sex", call.integer("sex", 1)}, {"registerTime", call.now()}}));
     if (call.integer("pid") == 0) return;
     player.user()["masterPid"] = call.integer("pid");
+    player["petList"] = array();
     player.addPet(call.integer("pid"))["up"] = kFirstLineupPosition;
 }
 

@@ -39,6 +39,7 @@ public:
     virtual std::string getSDKName() const { return {}; }
 
     // What the login SDK, the analytics and the platform are told about the player.
+    virtual void logBehaviorOfNewUser(const std::string& /*name*/) {}
     virtual void reportRoleCreated() {}
     virtual void reportLogin() {}
     virtual void reportUserLevel(int /*level*/) {}

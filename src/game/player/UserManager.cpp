@@ -92,9 +92,10 @@ void UserManager::login(const std::string& account, const std::string& password,
             report(callback, false);
             return;
         }
+        // Taking up the server that the reply names asks for a login again.
+        needLogin_ = false;
         adoptAccount(reply->data(), account, password);
         preferences().setString(kLoginState, "successed");
-        needLogin_ = false;
         report(callback, true);
     };
     withServerList(callback, [account, password, onReply] {

@@ -33,6 +33,11 @@ public final class Pictures {
             entry("stars", new Kind(120, 24, "yellow", 0, Fonts::paintStarAtlas)),
             entry("atlas", new Kind(200, 28, "white", 0, Fonts::paintAtlas)),
             entry("scene", new Kind(1136, 640, "green", 0.2, Scenery::paintLandscape)),
+            entry("village", new Kind(1136, 640, "green", 0, Village::paintGreen)),
+            entry("building", new Kind(170, 170, "red", 0, Village::paintBuilding)),
+            entry("lake", new Kind(840, 1020, "night", 0, Lakeside::paintLake)),
+            entry("boat", new Kind(128, 128, "paper", 0, Lakeside::paintBoat)),
+            entry("quill", new Kind(160, 160, "teal", 0, Lakeside::paintQuill)),
             entry("portrait", new Kind(256, 320, "teal", 0.2, Scenery::paintPortrait)),
             entry("figure", new Kind(192, 192, "green", 0.2, Creatures::paintFigure)),
             entry("head", new Kind(84, 84, "green", 0.3, Creatures::paintHead)));

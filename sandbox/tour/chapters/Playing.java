@@ -1,0 +1,67 @@
+package tour.chapters;
+
+import tour.Chapter;
+
+/** What the chapters share that play the game: the way from a cold start to the home screen, and on to a feature. */
+abstract class Playing extends Chapter {
+    /** The accounts, by which {@code server().read} and {@code editPlayer} know the two players. */
+    protected static final String ADVANCED = "advanced";
+    protected static final String NEWCOMER = "newcomer";
+    protected static final String PASSWORD = "reed-and-rush";
+
+    /** Launches the app and ends on the home screen, as the player who has everything. */
+    protected final void startAsAdvanced() {
+        launchWithAccountPanel();
+        logIn(ADVANCED);
+        tap("Button_DengLuYouXi");
+        waitForHome();
+    }
+
+    /** The same as a player who has just created a role, which an account does only once. */
+    protected final void startAsNew() {
+        launchWithAccountPanel();
+        logIn(NEWCOMER);
+        tap("Button_DengLuYouXi");
+        waitForGone("LoadingView");
+        type("SelectRole/TextField_Name", "小羽");
+        tap("SelectRole/Button_Create");
+        waitForHome();
+    }
+
+    protected final void launchWithAccountPanel() {
+        deploy("isShowLoginPanel", "true");
+        launch();
+    }
+
+    /** Signs in on the account panel, and stays on the login screen. */
+    protected final void logIn(String account) {
+        waitForLua("tour.find('Image_2'):runningActionCount() == 0");
+        retype("EditBox_Username", account);
+        retype("EditBox_Password", PASSWORD);
+        tap("Button_Login");
+        waitForGone("LoadingView");
+    }
+
+    protected final void waitForHome() {
+        waitFor("Home");
+        waitForGone("LoadingView");
+    }
+
+    /** Taps its way from the home screen to a feature, such as 503, and waits for any spinner to go. */
+    protected final void jump(int feature) {
+        String place = lua("""
+                (function()
+                    for name, features in pairs(require("gui.ui.home.places")) do
+                        for _, id in ipairs(features) do if id == %d then return name end end
+                    end
+                end)()""".formatted(feature));
+        tap("Home/" + place);
+        if (isShown("Home/Panel_Menu")) tap("Home/Panel_Menu/Jump_" + feature);
+        waitForGone("LoadingView");
+    }
+
+    private void retype(String field, String text) {
+        run("tour.find('" + field + "'):setText('')");
+        type(field, text);
+    }
+}

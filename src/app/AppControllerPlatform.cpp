@@ -1,0 +1,54 @@
+// AppController: what it asks of Android, and tells the login SDK.
+
+#include "app/AppController.h"
+#include "core/sdk/SDKManager.h"
+#include "engine/java/Activity.h"
+
+namespace Quillmoor {
+namespace {
+
+constexpr double kTimeToLeaveTheMap = 0.3;
+
+}  // namespace
+
+std::string AppController::getDeviceId() const {
+    return Java::activity().call<std::string>("getUUID", "()Ljava/lang/String;");
+}
+
+std::string AppController::getDeviceType() const {
+    return Java::activity().callOr(std::string{"android"}, "getModel", "()Ljava/lang/String;");
+}
+
+std::string AppController::getOSVersion() const {
+    return Java::activity().callOr(std::string{"android.OS"}, "getRelease", "()Ljava/lang/String;");
+}
+
+bool AppController::isWifiConnected() const {
+    return Java::staticActivity().call<bool>("wifiConnected", "()Z");
+}
+
+void AppController::installApp(const std::string& path) {
+    Java::staticActivity().call("installApp", "(Ljava/lang/String;)V", path);
+}
+
+void AppController::chooseImage() {
+    Java::activity().call("chooseImage", "()V");
+}
+
+void AppController::delayLogout() {
+    Scheduler::getInstance()->once(this, "logout", kTimeToLeaveTheMap, [this] { logout(); });
+}
+
+std::string AppController::getSDKName() const {
+    return SDKManager::getInstance()->sdkName();
+}
+
+void AppController::reportRoleCreated() {
+    SDKManager::getInstance()->didCreate();
+}
+
+void AppController::reportLogin() {
+    SDKManager::getInstance()->didLogin();
+}
+
+}  // namespace Quillmoor

@@ -1,0 +1,74 @@
+#include "app/AppTest.h"
+#include "app/ResourcePacks.h"
+#include "core/loading/LoadingTask.h"
+#include "core/tables/DataManager.h"
+#include "engine/io/Files.h"
+#include "net/updates/AssetManager.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LoadingRunTest : public AppTest {
+protected:
+    static std::string resourceTag() { return preferences().getSharedString(AssetManager::kResourceVersionKey); }
+
+    /// Runs that step alone, and answers each status that it showed.
+    std::vector<std::string> statusesOfPackStep() {
+        const Retained<LoadingTask> step = LoadingTask::create(updateResourcePacks);
+        std::vector<std::string> statuses;
+        step->start();
+        EXPECT_TRUE(waitUntil([&] {
+            runFrames();
+            if (!step->status().empty()) statuses.push_back(step->status());
+            step->setStatus("");
+            return step->isFinished();
+        }));
+        EXPECT_FALSE(step->isFailed());
+        return statuses;
+    }
+};
+
+TEST_F(LoadingRunTest, ThePacksAreCountedByTheirAnnouncedSizesAndAFailureKeepsTheOldTag) {
+    const std::string first = server_.publishPack("a", {{"a.txt", "a"}});
+    const std::string second = server_.publishPack("b", {{"b.txt", "b"}});
+    const auto announce = [&](const std::string& last, const char* tag) {
+        answerNext("updateresource", formatText(R"({"resource": ["%s", "%s"], "info": [["", 999400], ["", 500600]],
+                                                    "tag": "%s"})",
+                                                first, last, tag));
+    };
+    announce(second, "b");
+    const auto statuses = statusesOfPackStep();
+    EXPECT_THAT(statuses,
+                ::testing::IsSubsetOf({"正在下載更新0K/1.50M", "正在下載更新999K/1.50M", "正在下載更新1.50M/1.50M"}));
+    EXPECT_THAT(statuses, ::testing::Contains("正在下載更新1.50M/1.50M"));
+    EXPECT_EQ(resourceTag(), "b");
+
+    announce(server_.url() + "/files/none.zip", "c");
+    statusesOfPackStep();
+    EXPECT_NE(toast(), "");
+    EXPECT_EQ(resourceTag(), "b");
+}
+
+TEST_F(LoadingRunTest, TheLastRunsLogIsSentOnceUnlessTheServiceForbidsIt) {
+    const std::string path = DataManager::getInstance()->cachePath() + "/old.txt";
+    ASSERT_TRUE(Files::write(path, "昨天 a=1&b=2\n"));
+    preferences().setSharedString("LogToUpload", "old.txt");
+    preferences().setSharedString("[Config]AllowUploadLog", "false");
+    app().uploadLog();
+    awaitReplies();
+    EXPECT_THAT(server_.requests(), IsEmpty());
+
+    preferences().setSharedString("[Config]AllowUploadLog", "true");
+    refuseNext("saveAppLog", 7, "不行");
+    app().uploadLog();
+    awaitReplies();
+    EXPECT_EQ(sent("saveAppLog").parameter("data"), "昨天 a=1&b=2\n");
+    EXPECT_FALSE(Files::exists(path));
+    EXPECT_EQ(preferences().getSharedString("LogToUpload"), "");
+}
+
+}  // namespace
+}  // namespace Testing
