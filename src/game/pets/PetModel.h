@@ -60,8 +60,8 @@ public:
     void set_exp(int exp) { exp_ = exp; }
     int maxExp() const { return maxExp_; }
     /// 1 to 6 in the lineup, else 0.
-    int position() const { return position_; }
-    void set_position(int position) { position_ = position; }
+    virtual int position() const { return position_; }
+    virtual void set_position(int position) { position_ = position; }
     /// For screens, while they arrange a lineup.
     int tmpPosition() const { return tmpPosition_; }
     void set_tmpPosition(int position) { tmpPosition_ = position; }
@@ -184,6 +184,10 @@ public:
     void studySkill(const std::string& bookId, int index, CodeCallback done);
     void dress(const std::string& equipmentId, CodeCallback done);
     void takeoff(const std::string& equipmentId, CodeCallback done);
+
+protected:
+    /// Becomes a copy of the pet that shares its stats and its skills, and has none of its previews.
+    void copyRecordOf(const PetModel& pet);
 
 private:
     /// `updated` is null when the reply has no pet that can be read.
