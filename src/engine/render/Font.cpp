@@ -56,10 +56,13 @@ const Font& Font::get(const std::string& name, float size) {
     return Library::getInstance()->fonts.try_emplace({file, points}, file, points).first->second;
 }
 
-Font::Font(std::string file, int size) : file_(std::move(file)), size_(size) {
-    if (face()) return;
-    logLine("[Error][Font::Font] Cannot read the font \"%s\"", file_);
-    file_ = kDefaultFile;
+Font::Font(std::string file, int size) : file_(std::move(file)), size_(size), lineHeight_(size) {
+    if (!face()) {
+        logLine("[Error][Font::Font] Cannot read the font \"%s\"", file_);
+        file_ = kDefaultFile;
+    }
+    // At some sizes the tails of letters reach below the height that the font names.
+    if (face()) TTF_SizeUTF8(face(), "gjpqy", nullptr, &lineHeight_);
 }
 
 Font::~Font() {
@@ -74,10 +77,6 @@ TTF_Font* Font::face(int outline) const {
         if (opened) TTF_SetFontOutline(opened, outline);
     }
     return opened;
-}
-
-int Font::lineHeight() const {
-    return face() ? TTF_FontHeight(face()) : size_;
 }
 
 int Font::widthOf(std::string_view line) const {

@@ -21,7 +21,7 @@ public:
     Font(const Font&) = delete;
     ~Font();
 
-    int lineHeight() const;
+    int lineHeight() const { return lineHeight_; }
     int widthOf(std::string_view line) const;
     bool hasGlyphsFor(std::string_view text) const;
 
@@ -43,6 +43,7 @@ private:
 
     std::string file_;
     int size_;
+    int lineHeight_;
     /// By outline width, since changing that on a face throws away its glyphs.
     mutable std::vector<_TTF_Font*> faces_;
 };

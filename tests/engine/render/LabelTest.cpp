@@ -45,6 +45,17 @@ TEST_F(TextLayoutTest, ALabelTakesTheSizeOfItsTextWithoutAContext) {
     EXPECT_EQ(label->getContentSize(), (Size{50, 0}));
 }
 
+TEST_F(TextLayoutTest, ALineIsHighEnoughForTheTailsOfItsLetters) {
+    for (int size = 12; size <= 48; ++size) {
+        const Font& font = Font::get("", static_cast<float>(size));
+        Image image{5 * size, 2 * size};
+        font.paint(image, "gjpqy", size, 0, White);
+        int inkBelow = 0;
+        for (int x = 0; x < image.width(); ++x) inkBelow += image.pixel(x, font.lineHeight()).a;
+        EXPECT_EQ(inkBelow, 0) << size;
+    }
+}
+
 TEST_F(TextLayoutTest, ADamagedFontIsNamedAndReplaced) {
     const TextLabel* label = TextLabel::create("精靈", folder_.write("torn.ttf", "not a font"), 20);
     EXPECT_NEAR(label->getContentSize().width, 40, 1);
