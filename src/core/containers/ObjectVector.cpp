@@ -1,6 +1,7 @@
 #include "core/containers/ObjectVector.h"
 
 #include <algorithm>
+#include <list>
 
 namespace Quillmoor {
 
@@ -36,10 +37,10 @@ void ObjectVector::replace(int index, Object* object) {
 }
 
 void ObjectVector::sort(const Comparison& goesBefore) {
-    // A script's comparison may change the list, or answer true for equals, which `std::sort` does not survive.
-    RetainedVector<Object> sorted = elements_;
-    std::stable_sort(sorted.begin(), sorted.end(), std::cref(goesBefore));
-    elements_.swap(sorted);
+    // A script's comparison may change the list or contradict itself, and then an array's sort runs off its end.
+    std::list<Retained<Object>> sorted{begin(), end()};
+    sorted.sort(std::cref(goesBefore));
+    elements_.assign(sorted.begin(), sorted.end());
 }
 
 }  // namespace Quillmoor

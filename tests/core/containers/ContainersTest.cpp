@@ -71,6 +71,11 @@ TEST_F(ContainersTest, SortingSurvivesACarelessComparison) {
         return first->id() <= second->id();
     });
     EXPECT_EQ(idsOf(vector), std::string(30, 'a') + std::string(10, 'b'));
+
+    // As a script that shuffles by answering at random may.
+    int calls = 0;
+    vector->sort<BasicModel>([&calls](BasicModel*, BasicModel*) { return ++calls % 7 != 1; });
+    EXPECT_EQ(vector->size(), 40);
 }
 
 TEST_F(ContainersTest, AMapHoldsOneValueUnderANumberAndItsText) {
