@@ -13,6 +13,9 @@
 namespace Quillmoor::Utils::Encoding {
 namespace {
 
+/// An entry is held in memory, and a small archive can hold one that would fill it.
+constexpr std::uint64_t kLargestEntry = std::uint64_t{128} * 1024 * 1024;
+
 bool isSkipped(const ZipArchive::Entry& entry) {
     return entry.name.empty() || entry.name.starts_with('_') || entry.isFolder();
 }
@@ -23,6 +26,10 @@ bool climbs(const std::string& name) {
 }
 
 bool extractEntry(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::string& target) {
+    if (entry.size > kLargestEntry) {
+        logLine("[Error][unzipFile] Entry too large: %s", entry.name);
+        return false;
+    }
     std::string bytes;
     const bool isWhole = archive.read(entry, [&bytes](std::string_view piece) {
         bytes += piece;

@@ -121,6 +121,30 @@ TEST_F(UnzipTest, ADamagedEntryLeavesTheGoodFile) {
     EXPECT_EQ(contentOf(good), "old rows");
 }
 
+TEST_F(UnzipTest, AnEntryThatWouldFillTheMemoryIsNotRead) {
+    folder_.write("pack/source/table", "rows");
+    std::string bytes = contentOf(pack("table"));
+    constexpr std::size_t kHighestByteOfSize = 27;
+    bytes[bytes.find("PK\1\2") + kHighestByteOfSize] = 0x7f;
+
+    EXPECT_FALSE(unpack(folder_.write("huge.zip", bytes)));
+    EXPECT_TRUE(hasLogged("Entry too large: table"));
+}
+
+TEST_F(UnzipTest, ACutArchiveFailsAndADamagedOneNeverGivesWrongContent) {
+    folder_.write("pack/source/table", "rows");
+    const std::string whole = contentOf(pack("table"));
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_FALSE(unpack(folder_.write("cut.zip", whole.substr(0, at)))) << at;
+        std::string damaged = whole;
+        damaged[at] ^= 0x55;
+        unpack(folder_.write("damaged.zip", damaged));
+        for (const auto& file : std::filesystem::directory_iterator{folder_ / "out"}) {
+            EXPECT_EQ(contentOf(file.path()), "rows") << at;
+        }
+    }
+}
+
 TEST_F(UnzipTest, ReportsABadArchiveAndAnUnwritableTarget) {
     EXPECT_FALSE(unpack(folder_.write("bad.zip", "not an archive")));
     EXPECT_TRUE(hasLogged("[Error][unzipFile] Empty Zip File: " + folder_ / "bad.zip"));
