@@ -26,7 +26,7 @@ Node* loadView(LoadingType type) {
     LuaManager* scripts = LuaManager::getInstance();
     const std::string module = std::string{"gui.ui.loading."} + (type == LoadingType::Large ? "Large" : "Small");
     const bool isWait = type == LoadingType::ScriptWait || type == LoadingType::NetworkWait;
-    return isWait ? scripts->loadNodeFromFile(module, {true}) : scripts->loadNodeFromFile(module);
+    return isWait ? scripts->loadNodeFromFile(module, {"true"}) : scripts->loadNodeFromFile(module);
 }
 
 /// A picture that does not load is logged by the cache, and does not stop the run.

@@ -73,6 +73,14 @@ TEST_F(LoadingManagerTest, ASmallRunHidesAfterItsLastStepAndEndsATickLater) {
     EXPECT_EQ(posted_, "");
 }
 
+TEST_F(LoadingManagerTest, OnlyTheViewsOfWaitsGetAnArgument) {
+    writeModule("gui.ui.loading.Small", R"(seen = ""
+        return {create = function(text) seen = seen .. (text or "none") .. " " end})");
+    using enum LoadingType;
+    for (const LoadingType type : {Small, ScriptWait, NetworkWait}) LoadingManager::newInstance(type)->start();
+    EXPECT_EQ(lua<std::string>("return seen"), "none true true ");
+}
+
 TEST_F(LoadingManagerTest, AFailedStepEndsTheRun) {
     lua(R"(local run = qm.LoadingManager:newInstance(1)
            run:addTask(10, function(step) step:setFailed() end)
