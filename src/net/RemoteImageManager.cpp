@@ -1,6 +1,7 @@
 #include "net/RemoteImageManager.h"
 
 #include "core/tables/DataManager.h"
+#include "core/utils/Paths.h"
 #include "engine/io/Files.h"
 #include "net/NetworkManager.h"
 
@@ -31,7 +32,7 @@ std::uint32_t murmurHash2(std::string_view bytes) {
 }
 
 std::string cacheFileOf(const std::string& url) {
-    return formatText("%s/%lu.jpg", DataManager::getInstance()->cachePath(), murmurHash2(url));
+    return Utils::Path::fileIn(DataManager::getInstance()->cachePath(), formatText("%lu.jpg", murmurHash2(url)));
 }
 
 bool storePicture(const std::string& path, const std::string& bytes) {
