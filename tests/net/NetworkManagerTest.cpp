@@ -210,6 +210,13 @@ TEST_F(NetworkManagerTest, AnErrorForgetsTheOtherRequestsUnlessTheMapIsInFront) 
     expectSessionEnds(kGeneralError);
 }
 
+TEST_F(NetworkManagerTest, AnErrorWhoseDialogFailsLeavesTheGameRunning) {
+    writeModule("gui.ui.dialogs.ConfirmDialog", "error('damaged')");
+    EXPECT_EQ(storyOf(Reply::refusal(9, "", 2)), "");
+    EXPECT_NE(takeScriptErrors(), "");
+    EXPECT_EQ(storyOf(Reply::data({})), "reply 0;");
+}
+
 TEST_F(NetworkManagerTest, ChatOnlyOpensTheSocketAndBlocksNothing) {
     network()->get("chat", {}, tellReply());
     EXPECT_FALSE(areTouchesBlocked());

@@ -3,6 +3,8 @@
 #include "core/nodes/ExtraEffectSprite.h"
 #include "core/nodes/MaskedSprite.h"
 #include "core/services/Sounds.h"
+#include "core/tables/DataManager.h"
+#include "core/utils/Paths.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
 #include "support/CoreTest.h"
@@ -118,6 +120,17 @@ TEST_F(NodesTest, AGreySpriteStaysGreyAfterTheContextWasLost) {
     Renderer::getInstance()->detachContext();
     Renderer::getInstance()->attachContext();
     EXPECT_THAT(window.screenshot().at({5, 5}), looksLike({76, 76, 76}));
+}
+
+TEST_F(NodesTest, WithoutAWorkingShaderAGreySpriteIsDrawnPlain) {
+    TestWindow window;
+    const std::string folder = DataManager::getInstance()->resourcePath() + "/resource/effects/Shaders";
+    Utils::Path::ensurePathExist(folder);
+    Utils::File::saveData("not a shader", folder + "/greyScale.fsh");
+
+    EXPECT_EQ(GreyEffect::create(), nullptr);
+    onStage(ExtraEffectSprite::createGreySprite(picture("red.png", Image{40, 40, {255, 0, 0}})));
+    EXPECT_THAT(window.screenshot().at({5, 5}), looksLike({255, 0, 0}));
 }
 
 TEST_F(NodesTest, ExtraEffectsAreDrawnAroundTheSpriteByTheirOrder) {
