@@ -50,7 +50,7 @@ public final class UpdatesChapter extends Playing {
 
         server().hold(APP);
         acceptUpdate();
-        waitFor("UpdateProgressDialog");
+        expectText("UpdateProgressDialog/Label_Percent", "正在下載新版本 30%");
         snapshot("downloading");
         server().release(APP);
         waitForCall("installApp(\"" + appPackage() + "\")");
@@ -60,6 +60,10 @@ public final class UpdatesChapter extends Playing {
         expectEqual("the transfers", transfers.size(), 2);
         expect("the second to begin at the cut", transfers.get(1).contains("bytes=" + BYTES_BEFORE_THE_CUT + "-"));
         expectEqual("the installations", installations(), 1L);
+
+        acceptUpdate();
+        waitUntil("the finished package to be offered again", () -> installations() == 2);
+        expect("no dialog to be left waiting", !isShown("UpdateProgressDialog"));
     }
 
     private void refuseADamagedApp() {

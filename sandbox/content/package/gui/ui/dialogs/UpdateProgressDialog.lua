@@ -10,14 +10,16 @@ function UpdateProgressDialog:showProgress(percent)
     if percent == 100 then self:removeFromParent() end
 end
 
+-- A percent that has been reported once is not reported again, so it starts from what the transfer found on disk.
 function UpdateProgressDialog:show()
+    local updater = qm.UpdateAppManager:getInstance()
     Screen.runningScene():addChild(self)
+    self:showProgress(math.min(math.floor(100 * updater:oldSize() / math.max(updater:packageSize(), 1)), 100))
 end
 
 local function create()
     local dialog = Screen.create("gui/ui/dialogs/UpdateProgressDialog.json", UpdateProgressDialog)
     dialog:setName("UpdateProgressDialog")
-    dialog:showProgress(0)
     qm.ObserverManager:addObserverString("DownloadAPP_Progress", dialog, function(text) dialog:showProgress(tonumber(text)) end)
     qm.ObserverManager:addObserver("DownloadAPP_Failed", dialog, function() dialog:removeFromParent() end)
     return dialog
