@@ -20,6 +20,7 @@ public final class Pictures {
     private static final Map<String, Kind> KINDS = Map.ofEntries(
             entry("fill", new Kind(8, 8, "white", 0.6, Pictures::fill)),
             entry("panel", new Kind(96, 96, "paper", 0.5, Pictures::panel)),
+            entry("poster", new Kind(720, 340, "paper", 0, Pictures::poster)),
             entry("frame", new Kind(96, 96, "brown", 0.5, Pictures::frame)),
             entry("button", new Kind(160, 60, "yellow", 0.46, Pictures::button)),
             entry("bar", new Kind(200, 20, "green", 0.6, Pictures::bar)),
@@ -80,6 +81,13 @@ public final class Pictures {
         Shape shape = rounded(canvas, recipe, RIM / 2);
         canvas.fill(shape, color);
         canvas.stroke(shape, recipe.has("rim") ? Palette.named(recipe.required("rim")) : darker(color, 0.3), RIM);
+    }
+
+    private static void poster(Canvas canvas, Recipe recipe) {
+        panel(canvas, recipe);
+        canvas.pen.translate(canvas.width * 0.37, canvas.height * 0.08);
+        canvas.pen.scale(0.8, 0.8);
+        Creatures.paintFigure(canvas, recipe.with("color", recipe.text("creature", "green")));
     }
 
     private static void frame(Canvas canvas, Recipe recipe) {

@@ -26,18 +26,18 @@ end
 
 local function create()
     local screen = Screen.create("gui/ui/sample/Showcase.json")
-    local function showBelow(caption, sprite)
+    local function showAbove(caption, sprite)
         local place = caption:position()
-        sprite:setPosition(place.x, place.y - 120)
+        sprite:setPosition(place.x, place.y + 110)
         screen:addChild(sprite)
     end
 
     local ring = qm.UIEffectSprite:create(SAMPLES .. "ring.plist", "ring/%03d.png")
     fillGrid(screen.parts.Scroll_Grid)
-    showBelow(screen.parts.Label_Plain, tv.Sprite:create(PICTURE))
-    showBelow(screen.parts.Label_Grey, qm.ExtraEffectSprite:createGreySprite(PICTURE))
-    showBelow(screen.parts.Label_Masked, qm.MaskedSprite:create(PICTURE, SAMPLES .. "mask.png"))
-    showBelow(screen.parts.Label_Effect, ring)
+    showAbove(screen.parts.Label_Plain, tv.Sprite:create(PICTURE))
+    showAbove(screen.parts.Label_Grey, qm.ExtraEffectSprite:createGreySprite(PICTURE))
+    showAbove(screen.parts.Label_Masked, qm.MaskedSprite:create(PICTURE, SAMPLES .. "mask.png"))
+    showAbove(screen.parts.Label_Effect, ring)
     ring:playAnimationForever()
     return screen
 end
