@@ -21,7 +21,9 @@ TEST_F(SharedModelsTest, EverySampleTableIsAnArrayOfRowsWithIdsOfTheirOwn) {
 
         std::set<std::string> ids;
         for (const JsonView row : JsonView{table}) {
-            EXPECT_TRUE(ids.insert(row["id"].id()).second) << file << " repeats " << row["id"].id();
+            // The tables of levels use the level as the id.
+            const std::string id = row[row.has("id") ? "id" : "level"].id();
+            EXPECT_TRUE(ids.insert(id).second) << file << " repeats " << id;
         }
     }
 }
