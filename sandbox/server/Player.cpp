@@ -75,6 +75,12 @@ void Player::spendItem(const Json::Value& itemId, int count) {
     if (itemCount(itemId) == 0) state_["item"].removeMember(text(itemId));
 }
 
+int Player::useExperienceItems(const Json::Value& toolId, int count) {
+    require(count > 0, "數量不對");
+    spendItem(toolId, count);
+    return integer(real(content_.row("tool", toolId)["reward"][0][2]) * count);
+}
+
 Json::Value& Player::pet(const Json::Value& id) {
     return recordIn(state_["petList"], id, "精靈不存在");
 }
@@ -116,7 +122,19 @@ Json::Value& Player::equipment(const Json::Value& id) {
 Json::Value& Player::addEquipment(const Json::Value& templateId) {
     Json::Value record = content_.document("equipment");
     merge(record, object({{"id", nextId()}, {"eid", integer(templateId)}}));
+    growEquipment(record);
     return state_["equipments"].append(std::move(record));
+}
+
+void Player::growEquipment(Json::Value& piece) {
+    const Json::Value& row = content_.row("equipment", piece["eid"]);
+    const Json::Value& growth = content_.row("equipgrow", row["quality"]);
+    for (const std::string stat : kStats) {
+        if (real(row[stat + "base"]) <= 0) continue;
+        const double byLevel = real(growth[stat + "add"]) * (integer(piece["clevel"]) - 1) / 100;
+        piece["attrs"][stat] =
+            integer(real(row[stat + "base"]) + byLevel + real(piece["stair"]) * real(row[stat + "star"]));
+    }
 }
 
 void Player::removeEquipment(const Json::Value& id) {

@@ -35,6 +35,8 @@ public:
     int itemCount(const Json::Value& itemId) const;
     void gainItem(const Json::Value& itemId, int count = 1);
     void spendItem(const Json::Value& itemId, int count = 1);
+    /// Spends the tools and answers the experience that they give.
+    int useExperienceItems(const Json::Value& toolId, int count);
 
     Json::Value& pet(const Json::Value& id);
     /// A copy of the document "pet" with a fresh id.
@@ -49,6 +51,8 @@ public:
     Json::Value& equipment(const Json::Value& id);
     /// A copy of the document "equipment" with a fresh id.
     Json::Value& addEquipment(const Json::Value& templateId);
+    /// Brings the piece's stats up to its level and stair.
+    void growEquipment(Json::Value& piece);
     void removeEquipment(const Json::Value& id);
 
     /// Spends the resources and items in a list of conditions, as tables write them.

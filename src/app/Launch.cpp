@@ -14,6 +14,7 @@
 #include "game/player/UserManager.h"
 #include "game/player/events/EventManager.h"
 #include "net/ReplyEvents.h"
+#include "screens/common/tiles/TileMaker.h"
 #include "screens/login/LoginScene.h"
 
 namespace Quillmoor {
@@ -26,6 +27,7 @@ void connectSeams() {
     Shell::connect(AppController::getInstance());
     Account::connect(UserManager::getInstance());
     ReplyEvents::connect(&EventManager::replyEvents());
+    Tiles::connect(&tileMaker());
 }
 
 void openRunLog() {

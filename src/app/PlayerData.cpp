@@ -4,11 +4,27 @@
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
 #include "engine/base/Clock.h"
+#include "game/equipment/EquipmentCache.h"
 #include "game/pets/tables/PetAttributeModel.h"
+#include "game/player/items/ItemManager.h"
 #include "net/servers/ServerManager.h"
 
 namespace Quillmoor {
 namespace {
+
+void fillItems(JsonView counts) {
+    auto* items = ItemManager::getInstance();
+    items->clearData();
+    items->initItemListWithJson(counts);
+    items->set_isReady(true);
+}
+
+void fillEquipment(JsonView data) {
+    auto* equipment = EquipmentCache::getInstance();
+    equipment->clearData();
+    equipment->initWithJson(data);
+    equipment->set_isReady(true);
+}
 
 /// The lottery screens compare it with today to tell that their free draws are due again.
 void noteLotteryDay() {
@@ -18,11 +34,14 @@ void noteLotteryDay() {
 
 }  // namespace
 
-void fillOtherInfo([[maybe_unused]] JsonView data) {
+void fillOtherInfo(JsonView data) {
+    fillItems(data["item"]);
+    fillEquipment(data);
     noteLotteryDay();
 }
 
 void clearPlayerData() {
+    ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
 }

@@ -1,6 +1,5 @@
 #include "app/AppController.h"
 #include "bindings/Areas.h"
-#include "game/player/conditions/JumpFunction.h"
 #include "screens/login/LoginScene.h"
 
 namespace Quillmoor {
@@ -78,25 +77,11 @@ void bindLoginScene(Module& qm) {
         .method("serverName", &LoginScene::serverName);
 }
 
-void bindJumpFunction(Module& qm) {
-    addRecord<JumpFunction>(qm, "JumpFunction")
-        .method("panelID", &JumpFunction::panelID)
-        .method("check", &JumpFunction::check)
-        .method("execute", &JumpFunction::execute)
-        .method("getQuality", &JumpFunction::getQuality)
-        .method("getCount", &JumpFunction::getCount)
-        .method("getTotalCount", &JumpFunction::getTotalCount)
-        .method("getIcon", &JumpFunction::getIcon)
-        .method("getIconNode", &JumpFunction::getIconNode)
-        .method("getSmallIconNode", &JumpFunction::getSmallIconNode);
-}
-
 }  // namespace
 
 void bindApp(Module& qm) {
     bindAppController(qm);
     bindLoginScene(qm);
-    bindJumpFunction(qm);
 }
 
 }  // namespace Quillmoor

@@ -24,6 +24,15 @@ void bindLoading(Module& qm);
 void bindNet(Module& qm);
 void bindUpdates(Module& qm);
 void bindUser(Module& qm);
+void bindTiles(Module& qm);
+void bindItems(Module& qm);
+void bindConditions(Module& qm);
+void bindPets(Module& qm);
+void bindPetTables(Module& qm);
+void bindPetViews(Module& qm);
+void bindSkills(Module& qm);
+void bindEquipment(Module& qm);
+void bindMapTables(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -15,6 +15,15 @@ void register_all_quillmoor() {
     bindNet(qm);
     bindUpdates(qm);
     bindUser(qm);
+    bindTiles(qm);
+    bindItems(qm);
+    bindConditions(qm);
+    bindPets(qm);
+    bindPetTables(qm);
+    bindPetViews(qm);
+    bindSkills(qm);
+    bindEquipment(qm);
+    bindMapTables(qm);
     bindApp(qm);
 }
 

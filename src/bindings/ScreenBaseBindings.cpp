@@ -95,6 +95,7 @@ void bindCommonWidgets(Module& qm) {
         .method("scrolledToBottom", &GridListView::scrolledToBottom)
         .method("relayout", &GridListView::relayout);
     qm.add<BasicTuBiaoNode, UIWidget>("BasicTuBiaoNode")
+        .method("initWithNode", &BasicTuBiaoNode::initWithNode)
         .method("setCountVisible", &BasicTuBiaoNode::setCountVisible)
         .method("setPureMode", &BasicTuBiaoNode::setPureMode);
     qm.add<XingJiUIHelper>("XingJiUIHelper")

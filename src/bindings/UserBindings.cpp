@@ -6,7 +6,9 @@
 #include "game/player/UserManager.h"
 #include "game/player/UserModel.h"
 #include "game/player/events/EventManager.h"
+#include "game/player/rewards/RewardList.h"
 #include "game/player/user/ReputationModel.h"
+#include "game/player/user/UserUpgradeModel.h"
 
 namespace Quillmoor {
 
@@ -146,6 +148,11 @@ void bindUserTables(Module& qm) {
         .method("getSmallIconNode", &ReputationModel::getSmallIconNode)
         .method("getIconNode", &ReputationModel::getIconNode);
     addTableGetter<ReputationModel>(qm, "getReputationModel");
+    addRecord<UserUpgradeModel>(qm, "UserUpgradeModel")
+        .method("exp", &UserUpgradeModel::exp)
+        .method("returnHome", &UserUpgradeModel::returnHome)
+        .method("rewards", &UserUpgradeModel::rewards);
+    addTableGetter<UserUpgradeModel>(qm, "getUserUpgradeModel");
 }
 
 void bindEvents(Module& qm) {

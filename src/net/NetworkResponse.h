@@ -24,6 +24,8 @@ inline constexpr int kMaintenance = 4;
 inline constexpr int kCheating = 6;
 inline constexpr int kBanned = 1148;
 // No server sends these: the client sets them.
+/// What a callback is told when the reply lacks what was asked for.
+inline constexpr int kIncomplete = 600;
 inline constexpr int kUnreadable = 601;
 inline constexpr int kBadStatus = 602;
 inline constexpr int kTransportFailed = 603;

@@ -15,6 +15,68 @@ protected:
     }
 };
 
+TEST_F(FeatureJumpTest, EachFeatureOpensItsScript) {
+    const struct {
+        int feature;
+        const char* module;
+        const char* arguments;
+        bool hasSpinner = false;
+    } jumps[] = {
+        {113, "mall.MissionMall", ""},
+        {201, "map.Full", "", true},
+        {202, "map.Full", "", true},
+        {301, "reward.Reward", "1", true},
+        {302, "reward.Reward", "2", true},
+        {401, "choujiang.ChouJiang", ""},
+        {801, "decomposition.Decomposition", "", true},
+        {802, "mall.DecompositionMall", ""},
+        {1002, "activity.ActivityList", ""},
+        {1003, "activity.ActivityList", "2"},
+        {1004, "activity.ActivityList", "1"},
+        {1005, "activity.ActivityList", "3"},
+        {1006, "mall.TrialMall", ""},
+        {1101, "arena.Arena", ""},
+        {1102, "mall.ArenaMall", ""},
+        {1201, "buy.QuickBuy", "2"},
+        {1202, "buy.QuickBuy", "1"},
+        {1301, "friend.Full", ""},
+        {1302, "friend.Full", ""},
+    };
+    playToHome();
+    for (const auto& [feature, module, arguments, hasSpinner] : jumps) {
+        SCOPED_TRACE(feature);
+        EXPECT_TRUE(jump(feature));
+        EXPECT_EQ(isShown("LoadingView"), hasSpinner);
+        settle();
+        EXPECT_EQ(argumentsOfPanel(std::string{"gui.ui."} + module), arguments);
+        if (feature == 201) {
+            EXPECT_EQ(lua<Node*>("return (...).entrance", {scene()->find("gui.ui.map.Full")}), AppController::home());
+        }
+        app().clearTavin();
+    }
+}
+
+TEST_F(FeatureJumpTest, AJumpIsRefusedWithoutAPlayerARowTheLevelOrAScreen) {
+    EXPECT_FALSE(jump(1101));
+    playToHome();
+    NotingSDK& sdk = installSDK();
+    EXPECT_FALSE(jump(999));
+    EXPECT_EQ(toast(), "");
+
+    setFeatureLevel(1101, 61);
+    EXPECT_FALSE(jump(1101));
+    EXPECT_EQ(toast(), "该功能尚未开启！");
+    EXPECT_THAT(sdk.calls, IsEmpty());
+
+    addRows<UIInfoModel>(R"({"id": 999, "level": 1})");
+    EXPECT_FALSE(jump(999));
+    EXPECT_EQ(toast(), "该功能尚未开放");
+    EXPECT_THAT(sdk.calls, ElementsAre("hide entry"));
+
+    setFeatureLevel(1101, 60);
+    EXPECT_TRUE(jump(1101));
+}
+
 TEST_F(FeatureJumpTest, AnEntryHasExactlyThreeElements) {
     for (const char* entry : {"[2, 4]", "[2, 4, 101, 1]", R"({"a": 2, "b": 4, "c": 101})"}) {
         EXPECT_EQ(JumpFunction::createWithString(entry), nullptr) << entry;

@@ -31,6 +31,58 @@ protected:
     }
 };
 
+TEST_F(LoadingRunTest, ANewPlayerPassesEveryStepInOrder) {
+    launch();
+    logIn("newcomer");
+    tapAndSettle(kStart);
+    tap("Trainer_2");
+    tap("Starter_1003");
+    server_.forgetArrivals();
+    ObserverListener listener;
+    std::vector<std::string> progress;
+    ObserverManager::addObserverString("LoadingProgress", &listener, [&](auto& text) { progress.push_back(text); });
+    createRole();
+
+    std::vector<std::string> paths;
+    for (const Sandbox::Request& request : server_.requests()) paths.push_back(request.path);
+    // The socket opens on a thread of its own, in no fixed order with the rest.
+    std::erase(paths, "socket");
+    EXPECT_THAT(paths, ElementsAre("user/create", "config/checkUpdateCDN", "updateresource", "user/init",
+                                   "user/otherInfo", "user/energyCD"));
+    EXPECT_THAT(progress, ElementsAre("10", "30", "45", "55", "100", "100"));
+    EXPECT_EQ(currentUser()->info()->sex(), 2);
+    EXPECT_EQ(sent("user/create").parameter("pid"), "1003");
+    EXPECT_EQ(preferences().getString("choujiang"), "5");
+    EXPECT_EQ(preferences().getSharedString("FirstOpen"), "false");
+    EXPECT_TRUE(scene()->getChildByName("keepNode_Home_Notification"));
+}
+
+TEST_F(LoadingRunTest, WhatTheGameCanDoWithoutDoesNotStopTheRun) {
+    for (const char* path : {"config/checkUpdateCDN", "updateresource", "user/otherInfo", "user/energyCD"}) {
+        refuseNext(path, 7, "不行");
+    }
+    writeModule("gui.ui.home.Notification", "error('broken')");
+    playToHome();
+    EXPECT_TRUE(hasLogged("[Error] Update Asset Failed"));
+    EXPECT_TRUE(hasLogged("[Error][UpdateAssetScene::checkUpdate] 不行"));
+    EXPECT_TRUE(hasLogged("[Error] user/otherInfo 數據讀取失敗"));
+    EXPECT_NE(takeScriptErrors(), "");
+}
+
+TEST_F(LoadingRunTest, ADownloadedScriptTakesThePlaceOfThePackagedOne) {
+    server_.publishPack("tw_9",
+                        {{"Resources/gui/ui/home/Home.lua", R"(return require("gui.share.GenericPanel")("NewHome"))"}});
+    launch();
+    logIn("advanced");
+    tap(kStart);
+    // Packs are unpacked on a thread, which game time does not wait for.
+    EXPECT_TRUE(waitUntil([this] {
+        runFrames();
+        return isShown("NewHome");
+    }));
+    EXPECT_EQ(resourceTag(), "tw_9");
+}
+
 TEST_F(LoadingRunTest, ThePacksAreCountedByTheirAnnouncedSizesAndAFailureKeepsTheOldTag) {
     const std::string first = server_.publishPack("a", {{"a.txt", "a"}});
     const std::string second = server_.publishPack("b", {{"b.txt", "b"}});

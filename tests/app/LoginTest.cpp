@@ -47,11 +47,47 @@ TEST_F(LoginTest, TheAccountPanelWantsBothFieldsAndTheRightPassword) {
     EXPECT_THAT(sdk.calls, IsEmpty());
 }
 
+TEST_F(LoginTest, StartOpensTheSDKsPanelUntilItHasSignedThePlayerIn) {
+    NotingSDK& sdk = installSDK();
+    launch();
+    EXPECT_FALSE(isShown("Image_2"));
+    tapAndSettle(kStart);
+    EXPECT_THAT(sdk.calls, ElementsAre("init", "panel"));
+
+    preferences().setSharedString(SDKManager::kSignedInKey, "true");
+    tapAndSettle(kStart);
+    EXPECT_THAT(server_.requests(kLogin), IsEmpty()) << "There is no account yet";
+
+    sdk.calls.clear();
+    UserManager::getInstance()->login("channel_7", kPassword, {});
+    awaitReplies();
+    ObserverManager::postMessage("SDKLoginSuccess");
+    tapAndSettle(kStart);
+    EXPECT_THAT(server_.requests(kLogin), SizeIs(2));
+    EXPECT_FALSE(isShown(kStart));
+    createRole();
+    // The login screen hides the entry as it dies.
+    EXPECT_THAT(sdk.calls, ElementsAre("show entry", "created", "logged in", "hide entry"));
+}
+
 TEST_F(LoginTest, AnyOtherSDKOpensItsPanelAtOnce) {
     NotingSDK& sdk = installSDK();
     sdk.sdkName = "Zeph";
     launch();
     EXPECT_THAT(sdk.calls, ElementsAre("init", "panel"));
+}
+
+TEST_F(LoginTest, APlayerWhoNeedsNoLoginGoesStraightOnAndTheScreenIsFreed) {
+    launch();
+    logIn("advanced");
+    const Weak<LoginScene> first = LoginScene::getInstance();
+    UserManager::getInstance()->set_needLogin(false);
+    tapAndSettle(kStart);
+    EXPECT_TRUE(isShown("Home"));
+    EXPECT_THAT(server_.requests(kLogin), SizeIs(1));
+
+    EXPECT_FALSE(first);
+    EXPECT_EQ(LoginScene::getInstance()->serverName()->text(), "羽澤");
 }
 
 TEST_F(LoginTest, AClosedServerShowsItsNoticeEveryTime) {
@@ -88,6 +124,53 @@ TEST_F(LoginTest, ScriptsThatFailLeaveTheLoginScreenInReach) {
     EXPECT_TRUE(isShown(kStart));
     EXPECT_NE(takeScriptErrors(), "");
 }
+
+struct Setback {
+    const char* path;
+    /// The connection is lost; otherwise the server refuses, with no message.
+    bool isLost;
+    /// Empty when it ends in the error dialog.
+    const char* toast;
+};
+
+class SetbackTest : public AppTest, public ::testing::WithParamInterface<Setback> {
+protected:
+    /// As far as a new player gets.
+    void tryToPlay() {
+        const auto canGoOn = [](const char* name) { return isShown(name) && !isShown("ConfirmDialog"); };
+        if (canGoOn(kStart)) logIn("newcomer");
+        if (canGoOn(kStart)) tapAndSettle(kStart);
+        if (canGoOn("Button_Create")) createRole();
+    }
+};
+
+TEST_P(SetbackTest, ThePlayerIsToldAndCanTryAgain) {
+    const Setback& setback = GetParam();
+    server_.answerAlways(setback.path, setback.isLost ? Reply::dropped() : Reply::refusal(7, ""));
+    launch();
+    tryToPlay();
+    server_.answerAsUsual(setback.path);
+    if (setback.isLost) {
+        EXPECT_EQ(textOf("Label_DaWenZi"), "網絡數據異常, 請重新登錄");
+        tapAndSettle("Button_QueDing");
+    } else {
+        EXPECT_TRUE(hasToasted(setback.toast)) << log();
+    }
+    playFor(0.3);
+    EXPECT_FALSE(isShown("LoadingView"));
+    ASSERT_TRUE(isShown(kStart));
+
+    tryToPlay();
+    EXPECT_EQ(textOf("Label_Name"), "小羽");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, SetbackTest,
+                         ::testing::Values(Setback{kServerList, false, "服務器列表下載失敗，請重試"},
+                                           Setback{kLogin, false, "登录失败"},
+                                           Setback{"user/create", false, "内容加载失败"},
+                                           Setback{"user/init", false, "用户数据下载失败"},
+                                           Setback{kServerList, true, ""}, Setback{kLogin, true, ""},
+                                           Setback{"updateresource", true, ""}, Setback{"user/init", true, ""}));
 
 }  // namespace
 }  // namespace Testing

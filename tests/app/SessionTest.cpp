@@ -31,6 +31,45 @@ protected:
     }
 };
 
+TEST_F(SessionTest, HalfAnHourAwayGoesOnAndASecondMoreLogsOut) {
+    playToHome();
+    app().set_notify(false);
+    stayAway(1800);
+    EXPECT_TRUE(isShown("Home"));
+    EXPECT_TRUE(app().notify());
+
+    stayAway(1801);
+    EXPECT_THAT(namesInScene(), ElementsAre("Login"));
+    EXPECT_TRUE(WebSocketClient::getInstance()->isClosed());
+    EXPECT_FALSE(lua<bool>("return qm.active.isReady ~= false"));
+}
+
+TEST_F(SessionTest, ADroppedSocketComesBackButNotAfterALoginElsewhere) {
+    playToHome();
+    ASSERT_TRUE(awaitSocket());
+    server_.dropSockets();
+    ASSERT_TRUE(waitUntil([] { return !WebSocketClient::getInstance()->isConnected(); }));
+    playFor(5);
+    ASSERT_TRUE(awaitSocket());
+
+    push(4, "{}");
+    EXPECT_EQ(toast(), "账号已在其他设备登陆");
+    playFor(11);
+    EXPECT_THAT(namesInScene(), ElementsAre("Login"));
+    EXPECT_TRUE(WebSocketClient::getInstance()->isClosed());
+    EXPECT_EQ(preferences().getSharedString("WebsocketAutoReconnect"), "false");
+}
+
+TEST_F(SessionTest, APushBringsAPetBackFromWork) {
+    playToHome();
+    PetModel* pet = currentUser()->getPetList().front();
+    pet->set_isAtWork(true);
+    push(6, R"([0, 0, "nobody"])");
+    EXPECT_TRUE(pet->isAtWork());
+    push(6, formatText(R"([0, 0, "%s"])", pet->id()));
+    EXPECT_FALSE(pet->isAtWork());
+}
+
 TEST_F(SessionTest, ALogoutInTheMiddleOfTheLoadingRunEndsIt) {
     launch();
     logIn("advanced");
@@ -39,6 +78,61 @@ TEST_F(SessionTest, ALogoutInTheMiddleOfTheLoadingRunEndsIt) {
     app().logout();
     playFor(2);
     EXPECT_THAT(namesInScene(), ElementsAre("Login"));
+}
+
+TEST_F(SessionTest, ASecondAccountSeesNothingOfTheFirstAndNoFileHoldsASecret) {
+    playToHome();
+    const std::string firstToken = preferences().getString("token");
+    tapAndSettle("Button_Logout");
+    logIn("newcomer");
+    tapAndSettle(kStart);
+    createRole();
+    EXPECT_EQ(textOf("Label_Level"), "Lv.1");
+    EXPECT_EQ(textOf("Label_gold"), "5000");
+    EXPECT_EQ(currentUser()->getPetList().size(), 1);
+
+    std::string written = log();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder_.path()}) {
+        written += Files::read(entry.path().string()).value_or("");
+    }
+    ASSERT_NE(written.find("\"newcomer\""), std::string::npos);
+    for (const std::string& secret : {std::string{kPassword}, firstToken, preferences().getString("token")}) {
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(SessionTest, TheWaysHomeAndToTheLoginClearTheScene) {
+    playToHome();
+    const Node* home = AppController::home();
+    app().setHomeVisible(false);
+    app().openFeature(1101);
+    app().returnToHome();
+    EXPECT_THAT(scene()->children(), ElementsAre(home));
+    EXPECT_TRUE(home->isVisible());
+
+    app().showLogin();
+    const Node* login = scene()->getChildByName("Login");
+    app().setHomeVisible(false);
+    EXPECT_FALSE(AppController::home());
+    app().setHomeVisible(true);
+    EXPECT_TRUE(isShown("Home"));
+    app().showLogin();
+    EXPECT_THAT(scene()->children(), ElementsAre(login));
+}
+
+TEST_F(SessionTest, TheNoticeShowsOnceAndOnlyWhenThereIsOne) {
+    playToHome();
+    answerNext("notify", R"({"notify": null})");
+    for (int call = 0; call < 2; ++call) app().showNotify();
+    awaitReplies();
+    EXPECT_EQ(server_.requests("notify").size(), 1);
+    EXPECT_FALSE(isShown("SystemNotification"));
+
+    ServerManager::getInstance()->set_isReady(false);
+    refuseNext("login/main/serverlist", 7, "");
+    app().showNotifyAgain();
+    awaitReplies();
+    EXPECT_EQ(toast(), "服務器列表下載失敗");
 }
 
 TEST_F(SessionTest, TheRemindersAreSpreadByServer) {

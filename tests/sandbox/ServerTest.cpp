@@ -88,6 +88,8 @@ protected:
         folder_.write("Config/rolelevel.json", R"([{"level": 2, "roleup": 50, "reward": [[1, 3, 5]]}])");
         folder_.write("Config/pet.json", R"([{"id": 1001, "skill": [1001001]}])");
         folder_.write("Config/character.json", R"([{"id": 1}])");
+        folder_.write("Config/equipment.json", R"([{"id": 200101, "quality": 1}])");
+        folder_.write("Config/equipgrow.json", R"([{"id": 1}])");
         folder_.write("pet.json", R"({"level": 1, "character": 1})");
         folder_.write("players/new/all.json",
                       R"({"user": {"gold": 100, "level": 1, "exp": 0, "maxExp": 10}, "item": {"301001": 2}})");

@@ -3,6 +3,7 @@
 #include "game/player/UserManager.h"
 #include "game/player/events/EventManager.h"
 #include "net/transport/WebSocketClient.h"
+#include "screens/common/tiles/TileMaker.h"
 #include "server/Data.h"
 
 namespace Testing {
@@ -10,9 +11,11 @@ namespace Testing {
 GameTest::GameTest() {
     Account::connect(UserManager::getInstance());
     ReplyEvents::connect(&EventManager::replyEvents());
+    Tiles::connect(&tileMaker());
 }
 
 GameTest::~GameTest() {
+    Tiles::connect(nullptr);
     ReplyEvents::connect(nullptr);
     Account::connect(nullptr);
 }

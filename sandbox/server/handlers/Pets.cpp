@@ -42,11 +42,8 @@ void upgrade(Call& call) {
 }
 
 void feedExperience(Call& call) {
-    const int count = call.integer("number");
-    require(count > 0, "數量不對");
-    call.player().spendItem(call.text("id"), count);
-    const Json::Value& reward = call.row("tool", call.text("id"))["reward"][0];
-    gainExperience(call, call.player().pet(call.text("pid")), integer(real(reward[reward.size() - 1]) * count));
+    const int amount = call.player().useExperienceItems(call.text("id"), call.integer("number"));
+    gainExperience(call, call.player().pet(call.text("pid")), amount);
 }
 
 void advance(Call& call) {

@@ -35,8 +35,6 @@ public:
 
     static constexpr int kMaxStair = 7;
     static constexpr int kSkillSlots = 4;
-    /// The code that a callback gets when the reply lacks what was asked for.
-    static constexpr int kFailureCode = 600;
 
     bool initWithJson(const Json::Value& value) override { return updateWithJson(value); }
     /// False, with the pet untouched, when the species is unknown.

@@ -62,6 +62,11 @@ std::string PropertyModel::nameOfField(PropertyField field) {
     return words ? words->name : "";
 }
 
+std::string PropertyModel::pinyinOfField(PropertyField field) {
+    const FieldWords* words = wordsOf(field);
+    return words ? words->fileWord : "";
+}
+
 std::string PropertyModel::getNameIcon(PropertyField field) {
     return pictureOf(field, "share/PropertyName/");
 }

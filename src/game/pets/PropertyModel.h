@@ -49,6 +49,7 @@ public:
     // Only fields 1 to 7 have a name and pictures; any other gives the empty text.
     static std::string nameOfField(PropertyField field);
     static std::string getName(PropertyField field) { return nameOfField(field); }
+    static std::string pinyinOfField(PropertyField field);
     static std::string getNameIcon(PropertyField field);
     static std::string getIcon(PropertyField field);
 

@@ -5,7 +5,9 @@
 #include "core/script/Tavin2d.h"
 #include "core/seams/Shell.h"
 #include "core/storage/UserPreferences.h"
+#include "core/tables/DataManager.h"
 #include "core/timers/CountDownTimer.h"
+#include "game/map/tables/ProvinceModel.h"
 #include "game/player/UserModel.h"
 #include "game/player/events/EventManager.h"
 #include "net/NetworkManager.h"
@@ -199,7 +201,8 @@ void UserManager::connectWebsocket() {
 
 std::string UserManager::getLocationInfo(const std::string& provinceId, const std::string& city) {
     if (provinceId.empty() || city.empty()) return "火星";
-    return city;
+    const ProvinceModel* province = findRow<ProvinceModel>(provinceId);
+    return province ? province->name() + city : city;
 }
 
 std::optional<std::string> UserManager::playerId() const {

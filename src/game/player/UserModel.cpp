@@ -4,7 +4,10 @@
 
 #include "core/script/LuaManager.h"
 #include "core/tables/DataManager.h"
+#include "game/equipment/EquipmentSuits.h"
+#include "game/map/tables/ProvinceModel.h"
 #include "game/pets/PetBagModel.h"
+#include "game/pets/PetManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "net/NetworkResponse.h"
 
@@ -51,13 +54,15 @@ bool UserModel::initWithJson(const Json::Value& value) {
     const JsonView data{value};
     const JsonView user = data["user"];
     BasicModel::initWithJson(user);
+    PetManager::getInstance()->setHandBookOwner(id());
     readParts(data);
     initSkillWithJson(user);
     mainPetId_ = user["masterPid"].decimal(kDefaultMainPet);
     friendRequestNumber_ = data["friendrequest"].integer();
     flowerNum_ = user["flowernum"].integer();
-    passedProvinces_ = ObjectVector::create();
+    passedProvinces_ = ObjectVector::create(findRows<ProvinceModel>(data["stage"].integers()));
     updateCDWithJson(data["cd"]);
+    if (data["suit"].isArray()) EquipmentSuitManager::getInstance()->updateWithJson(data["suit"]);
     initLoginInfoWithJson(data);
     friendShip_ = data["friendship"].integer();
     markUnlockedTalents(data["petattributes"]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "game/equipment/DecompositionManager.h"
 
 namespace Quillmoor {
 
@@ -26,6 +27,7 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     readOnlineGift(login);
     coffeeTime_ = login["coffeetime"].integer();
     readCounters(login);
+    DecompositionManager::getInstance()->updateMallInfoWithJson(login);
 }
 
 void UserModel::readPurchases(JsonView login) {

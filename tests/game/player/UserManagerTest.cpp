@@ -23,10 +23,44 @@ protected:
     WebSocketClient* socket_ = WebSocketClient::getInstance();
 };
 
+TEST_F(UserManagerTest, ALoginStoresTheAccountAndLeavesLaterSoundChoicesAlone) {
+    ASSERT_EQ(outcomeOf(&UserManager::login, "wren", "secret"), true);
+    EXPECT_TRUE(manager_->needLogin()) << "Taking up the server asks for a login again";
+    EXPECT_EQ(preferences_->getString("uid"), manager_->userId());
+    EXPECT_EQ(preferences_->getString("password"), "secret");
+    EXPECT_EQ(preferences_->getString("login"), "successed");
+    EXPECT_TRUE(preferences_->getBool("isPlaySound"));
+
+    preferences_->setBool("isPlaySound", false);
+    ASSERT_EQ(outcomeOf(&UserManager::login, "wren", "secret"), true);
+    EXPECT_FALSE(preferences_->getBool("isPlaySound", true));
+
+    EXPECT_EQ(outcomeOf(&UserManager::login, "wren", "guess"), false);
+    EXPECT_EQ(preferences_->getString("login"), "failed");
+    EXPECT_EQ(preferences_->getString("password"), "secret");
+    EXPECT_EQ(toast(), "賬號或密碼錯誤");
+}
+
 TEST_F(UserManagerTest, ALoginWithoutAServerListReportsFailure) {
     refuseNext("login/main/serverlist", 9, "down");
     EXPECT_EQ(outcomeOf(&UserManager::login, "wren", "secret"), false);
     EXPECT_TRUE(server_.requests("login/main/login").empty());
+}
+
+TEST_F(UserManagerTest, OnlyANewAccountCreatesARole) {
+    EXPECT_EQ(outcomeOf(&UserManager::createUser), true);
+    EXPECT_TRUE(server_.requests("user/create").empty());
+
+    ASSERT_EQ(outcomeOf(&UserManager::regist, "wren", "secret"), true);
+    EXPECT_TRUE(manager_->needLogin());
+    const std::string key = "UserCreated_" + manager_->userId();
+    EXPECT_EQ(outcomeOf(&UserManager::createUser), false) << "A role needs a name";
+    EXPECT_EQ(preferences_->getInteger(key), -1);
+
+    preferences_->setString("user.nickname", "鷦鷯");
+    EXPECT_EQ(outcomeOf(&UserManager::createUser), true);
+    EXPECT_EQ(preferences_->getInteger(key), 1);
+    EXPECT_EQ(sent("user/create").parameter("username"), "鷦鷯");
 }
 
 TEST_F(UserManagerTest, ADownloadWithoutDataCallsBackWithNoUser) {

@@ -9,7 +9,7 @@
 namespace Quillmoor {
 namespace {
 
-bool refuse(const std::string& message) {
+bool turnAway(const std::string& message) {
     Utils::Tavin2d::showMessage(message);
     return false;
 }
@@ -17,12 +17,8 @@ bool refuse(const std::string& message) {
 }  // namespace
 
 bool JumpFunction::initWithJson(const Json::Value& value) {
-    const JsonView entry{value};
-    if (!entry.isArray() || entry.size() != 3) {
-        logLine("JumpFunction format error. %s", styledJson(value));
-        return false;
-    }
-    panelID_ = entry[2].integer();
+    if (!initWithSize(value, 3, "JumpFunction format error. %s")) return false;
+    panelID_ = JsonView{value}[2].integer();
     return true;
 }
 
@@ -32,11 +28,11 @@ bool JumpFunction::execute() {
         logLine("[Error][JumpFunction::execute] No feature %d, or no player", panelID_);
         return false;
     }
-    if (feature->level() > currentUserLevel()) return refuse("该功能尚未开启！");
-    return Shell::get().openFeature(panelID_) || refuse("该功能尚未开放");
+    if (feature->level() > currentUserLevel()) return turnAway("该功能尚未开启！");
+    return Shell::get().openFeature(panelID_) || turnAway("该功能尚未开放");
 }
 
-Node* JumpFunction::getIconNode() const {
+Node* JumpFunction::getIconNode() {
     return Node::create();
 }
 

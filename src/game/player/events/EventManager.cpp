@@ -5,6 +5,8 @@
 #include "core/seams/Shell.h"
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
+#include "game/equipment/EquipmentSuits.h"
+#include "game/map/tables/ProvinceModel.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/tables/PetAttributeModel.h"
@@ -82,6 +84,21 @@ void beginNewDay(JsonView params) {
 
 void reportAchievement(JsonView params) {
     Shell::get().reportAchievement(params["id"].text(), params["progress"].integer());
+}
+
+void passProvince(JsonView params) {
+    auto* province = findRow<ProvinceModel>(params["sid"].integer());
+    ObjectVector* passed = currentUser() ? currentUser()->passedProvinces() : nullptr;
+    if (province && passed && !passed->at<ProvinceModel>(province->id())) passed->push(province);
+}
+
+void changeSuitFightingPower(JsonView params) {
+    const int position = params["position"].integer();
+    const int difference = params["diff"].integer();
+    auto* suits = EquipmentSuitManager::getInstance();
+    suits->updateSuitFightingPower(position,
+                                   saturated(std::int64_t{suits->getSuitFightingPower(position)} + difference));
+    logLine("[Event] 套装战力变化，位置:%d, 战斗力:%d", position, difference);
 }
 
 // The trainer's skills
@@ -197,6 +214,8 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case PetsDeleted: deletePets(params); break;
         case Energy: setEnergy(params); break;
         case PetFightingPower: logPetFightingPower(params); break;
+        case SuitFightingPower: changeSuitFightingPower(params); break;
+        case ProvincePassed: passProvince(params); break;
         case UserExp: gainExperience(params); break;
         case VipUpgrade: setVipLevel(params); break;
         case PetsBackFromWork: returnPetsFromWork(params); break;

@@ -13,4 +13,10 @@ inline constexpr int kSkillExperience = 7;
 inline constexpr int kTrainingPoints = 8;
 inline constexpr int kGuildContribution = 15;
 
+/// Whether rewards and costs may name it.
+constexpr bool isKnown(int id) {
+    constexpr int kUnused = 13;
+    return id >= kExperience && id <= kGuildContribution && id != kUnused;
+}
+
 }  // namespace Quillmoor::Reputation

@@ -1,9 +1,9 @@
 #include "game/player/user/ReputationModel.h"
 
-#include "core/config/Config.h"
 #include "core/script/LuaManager.h"
-#include "core/tables/Resources.h"
+#include "core/tables/DataManager.h"
 #include "engine/widgets/ImageView.h"
+#include "game/QualityPictures.h"
 
 namespace Quillmoor {
 
@@ -25,15 +25,13 @@ void addLayer(Widget* tile, const std::string& path) {
     tile->addChild(image);
 }
 
-/// `pattern` takes the colour word of the quality. The path is empty for a quality that has none.
-std::string qualityPicture(const char* pattern, int quality) {
-    const auto& colours = Config::Pet::QualityColorNamesPinYin;
-    if (quality < 1 || quality > std::ssize(colours)) return {};
-    return findResource(ResourceKind::CommonPicture,
-                        formatText(pattern, colours[static_cast<std::size_t>(quality - 1)]));
-}
-
 }  // namespace
+
+ReputationModel* ReputationModel::findForIcon(const std::string& id) {
+    auto* row = findRow<ReputationModel>(id);
+    if (!row) logLine("Error: 找不到Reputation：id=%s", id);
+    return row;
+}
 
 bool ReputationModel::initWithJson(const Json::Value& value) {
     BasicModel::initWithJson(value);
@@ -60,15 +58,14 @@ Node* ReputationModel::getIconNode() const {
     Widget* tile = Widget::create();
     tile->setAnchorPoint(kMiddle);
     tile->setContentSize(kSizeWithoutBackground);
-    if (const std::string path = qualityPicture("PinZhi/JingLingTouXiang%sDi.png", quality_); !path.empty()) {
+    if (const std::string path = QualityPictures::background(quality_); !path.empty()) {
         ImageView* background = ImageView::create(path);
         background->setAnchorPoint({0, 0});
         tile->setContentSize(background->getContentSize());
         tile->addChild(background);
     }
     addLayer(tile, icon_);
-    if (const std::string path = qualityPicture("PinZhi/FangKuang_%s.png", quality_); !path.empty())
-        addLayer(tile, path);
+    if (const std::string path = QualityPictures::frame(quality_); !path.empty()) addLayer(tile, path);
     tile->setTouchEnabled(true);
     tile->onTap([id = id()] { LuaManager::getInstance()->addNodeToScene("gui/ui/dialogs/ToolInfoDialog", {id}); });
     return tile;

@@ -14,6 +14,9 @@ class ReputationModel : public Record<ReputationModel> {
 public:
     static std::string getModelCacheFileName() { return "reputation"; }
 
+    /// Like a lookup, but a missing row is logged.
+    static ReputationModel* findForIcon(const std::string& id);
+
     bool initWithJson(const Json::Value& value) override;
 
     // Paths; empty when the file is missing.

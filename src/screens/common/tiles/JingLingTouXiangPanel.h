@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/TileTypes.h"
 #include "screens/common/tiles/BasicTuBiaoNode.h"
 #include "screens/common/tiles/LineupBasicPanel.h"
 
@@ -18,28 +19,6 @@ class PetModel;
 class PetSprite;
 class RaceModel;
 
-/// What a pet tile shows besides the head and its frame.
-enum class JingLingTouXiangType {
-    Plain = 1,
-    /// A fragment with its faction and count.
-    Chip = 6,
-    Counted = 7,
-    /// No head: a place for `initAsSprite`.
-    LineupCard = 9,
-    /// Faction, stars and level.
-    Listed = 11,
-    /// Faction, level and hp bar.
-    Defender = 12,
-    /// Both are a fragment with its count.
-    ComposeChip = 13,
-    ComposeChipAlternative = 14,
-    WithFaction = 15,
-    /// A fragment with its faction.
-    RewardChip = 16,
-    /// Count, faction and stars.
-    Cost = 17,
-};
-
 /// The square tile of a pet, a species or a pet fragment. A tap opens the dialog that describes it.
 /// The layout may lack any child; what concerns that child then does nothing.
 class JingLingTouXiangPanel : public Creatable<JingLingTouXiangPanel, BasicTuBiaoNode>, public LineupBasicPanel {
@@ -49,8 +28,6 @@ public:
     using Creatable::init;
     bool init(Type type);
     void initComponents() override;
-    /// Takes the node as the root, without loading a layout.
-    void initWithNode(Node* node) { setRoot(node); }
     /// Shows the whole pet, idling.
     void initAsSprite(PetModel* pet);
     bool isFragment() const;
@@ -82,7 +59,7 @@ public:
     void setBloodVisible(bool visible);
     void setBloodPosition(float x, float y);
 
-    void setSelected(bool selected);
+    void setSelected(bool selected) override;
     void setHighlighted(bool highlighted) override;
     void setBright(bool bright) override;
     void setDead(bool dead);
@@ -142,7 +119,6 @@ private:
     void showHead(std::string iconPath, int quality);
     void showBadge(const FactionModel* faction);
     std::string backgroundPath(int quality) const;
-    Node* addGreyCopy(Node* original, const std::string& path, const char* name, int zOrder);
     void openChipDialog() const;
     void openRaceDialog() const;
 
@@ -152,7 +128,6 @@ private:
     Retained<RaceModel> race_;
     Retained<PetChipModel> petChip_;
     Retained<PetSprite> petSprite_;
-    Retained<Node> maskedHead_;
     int orderInList_ = 0;
     std::string iconPath_;
     int quality_ = 0;

@@ -1,4 +1,4 @@
-#include "screens/common/tiles/QualityPictures.h"
+#include "game/QualityPictures.h"
 
 #include "core/config/Config.h"
 #include "core/tables/Resources.h"

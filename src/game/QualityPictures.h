@@ -12,6 +12,10 @@ inline std::string frame(int quality) {
     return find("PinZhi/FangKuang_%s.png", quality);
 }
 
+inline std::string background(int quality) {
+    return find("PinZhi/JingLingTouXiang%sDi.png", quality);
+}
+
 inline std::string chipFrame(int quality) {
     return find("PinZhi/SuiPian_%s.png", quality);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/records/BasicModel.h"
+
+namespace Quillmoor {
+
+/// The numbers with which a skill, of a pet or of the trainer, enters a battle.
+class SkillFightModel : public Record<SkillFightModel> {
+public:
+    bool initWithJson(const Json::Value& value) override;
+
+    int faction() const { return faction_; }
+    /// The anger at the start, what each action adds, and what makes the skill ready.
+    int angerOrigin() const { return angerOrigin_; }
+    int angerIncrease() const { return angerIncrease_; }
+    int angerFull() const { return angerFull_; }
+    int hurtType() const { return hurtType_; }
+    /// Two coefficients, whose meaning depends on the hurt type.
+    double a() const { return a_; }
+    void set_a(double a) { a_ = a; }
+    double b() const { return b_; }
+    void set_b(double b) { b_ = b; }
+    int breakTime() const { return breakTime_; }
+
+    SkillFightModel* clone() const;
+
+private:
+    int faction_ = 0;
+    int angerOrigin_ = 0;
+    int angerIncrease_ = 0;
+    int angerFull_ = 0;
+    int hurtType_ = 0;
+    double a_ = 0;
+    double b_ = 0;
+    int breakTime_ = 0;
+};
+
+}  // namespace Quillmoor

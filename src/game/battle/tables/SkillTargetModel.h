@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/records/BasicModel.h"
+
+namespace Quillmoor {
+
+/// Whom a skill aims at: [type, side, the weights of the three battle slots].
+class SkillTargetModel : public Record<SkillTargetModel> {
+public:
+    bool initWithJson(const Json::Value& value) override;
+
+    int type() const { return type_; }
+    /// 1 is the side of the pet that acts, and any other number the opposing side.
+    int regiment() const { return regiment_; }
+    /// A pet in a slot without weight cannot be aimed at.
+    const std::vector<int>& probabilities() const { return probabilities_; }
+
+private:
+    int type_ = 0;
+    int regiment_ = 0;
+    std::vector<int> probabilities_;
+};
+
+}  // namespace Quillmoor
