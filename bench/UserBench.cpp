@@ -3,6 +3,7 @@
 #include "Figure.h"
 #include "Phone.h"
 #include "engine/io/Files.h"
+#include "game/equipment/EquipmentCache.h"
 #include "game/pets/PetBagModel.h"
 #include "game/player/UserModel.h"
 #include "server/Server.h"
@@ -25,6 +26,21 @@ std::string recordText(Json::Value player, unsigned petCount) {
 
 void readAndSort(const std::string& text) {
     Bench::DoNotOptimize(UserModel::createWithString(text)->petBag()->sortedPetList());
+    FramePool::drain();
+}
+
+Json::Value pieces(const Json::Value& samples, unsigned count) {
+    Json::Value data;
+    for (unsigned number = 0; number < count; ++number) {
+        data["equipments"].append(samples[number % samples.size()])["id"] = std::to_string(number);
+    }
+    return data;
+}
+
+void readAndSortPieces(const Json::Value& data) {
+    EquipmentCache::getInstance()->initWithJson(data);
+    Bench::DoNotOptimize(EquipmentCache::getInstance()->getEquipmentsByType(1, true));
+    EquipmentCache::getInstance()->clearData();
     FramePool::drain();
 }
 
@@ -51,5 +67,11 @@ int main() {
         });
     Bench::compareTimes(
         "read and sort ten times the pets", 15, [&] { readAndSort(thousand); }, [&] { readAndSort(hundred); });
+
+    const Json::Value thousandPieces = pieces(player["equipments"], 1000);
+    const Json::Value hundredPieces = pieces(player["equipments"], 100);
+    Bench::compareTimes(
+        "read and sort ten times the pieces", 15, [&] { readAndSortPieces(thousandPieces); },
+        [&] { readAndSortPieces(hundredPieces); });
     return Bench::exitCode();
 }

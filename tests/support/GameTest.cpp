@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
+#include "game/equipment/EquipmentCache.h"
 #include "game/player/UserManager.h"
 #include "game/player/events/EventManager.h"
+#include "game/player/items/ItemManager.h"
 #include "net/transport/WebSocketClient.h"
 #include "screens/common/tiles/TileMaker.h"
 #include "server/Data.h"
@@ -32,6 +34,12 @@ UserModel* GameTest::signInAs(const std::string& username, std::string_view chan
     awaitReplies();
     WebSocketClient::getInstance()->close();
     return currentUser();
+}
+
+void GameTest::downloadBelongings() {
+    ItemManager::getInstance()->downloadItemList({});
+    EquipmentCache::getInstance()->downloadEquipments({});
+    awaitReplies();
 }
 
 void GameTest::changeOnServer(std::string_view changes) {

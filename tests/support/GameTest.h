@@ -6,6 +6,14 @@
 
 namespace Testing {
 
+/// The ids of the records, with spaces between.
+template <class T>
+std::string idsOf(const RetainedVector<T>& records) {
+    std::string ids;
+    for (const T* record : records) ids += (ids.empty() ? "" : " ") + record->id();
+    return ids;
+}
+
 /// The game with its seams connected and the sandbox server running. Nobody is signed in at first.
 ///
 ///     UserModel* user = signInAsAdvanced(R"({"user": {"gold": 10}})");
@@ -23,6 +31,9 @@ protected:
     UserModel* signInAsNew(std::string_view changes = "{}") { return signInAs("new", changes); }
     /// Any other name is another new player.
     UserModel* signInAs(const std::string& username, std::string_view changes = "{}");
+
+    /// Fetches the items and the equipment, which "user/init" does not carry.
+    static void downloadBelongings();
 
     /// Merges JSON text into what the server keeps of the signed-in player, without telling the game.
     void changeOnServer(std::string_view changes);

@@ -17,13 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-template <class T>
-std::string idsOf(const RetainedVector<T>& records) {
-    std::string ids;
-    for (const T* record : records) ids += (ids.empty() ? "" : " ") + record->id();
-    return ids;
-}
-
 class PetModelTest : public GameTest {
 protected:
     PetModel* advancedPet(const std::string& id) {
