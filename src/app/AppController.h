@@ -66,6 +66,8 @@ public:
     std::string getDeviceType() const override;
     std::string getOSVersion() const override;
     bool isWifiConnected() const override;
+    bool isTavinVisible() const override;
+    void setTavinVisible(bool visible) override;
     void installApp(const std::string& path) override;
     /// Lets the player pick a picture, which comes back through `nativeUploadHead`.
     void chooseImage();
@@ -74,6 +76,7 @@ public:
 
     void reportRoleCreated() override;
     void reportLogin() override;
+    void reportUserLevel(int level) override;
 
     // Android has none of these.
     bool isMapViewVisible() const { return false; }
@@ -92,6 +95,7 @@ private:
 
     void setupSearchPath();
     void setupDirector();
+    void setupTalkingData();
     void setupMusic();
     void setupScene();
 

@@ -3,6 +3,8 @@
 #include "app/AppController.h"
 #include "core/sdk/SDKManager.h"
 #include "engine/java/Activity.h"
+#include "app/AppController_Android.h"
+#include "core/sdk/Statistic.h"
 
 namespace Quillmoor {
 namespace {
@@ -27,6 +29,14 @@ bool AppController::isWifiConnected() const {
     return Java::staticActivity().call<bool>("wifiConnected", "()Z");
 }
 
+bool AppController::isTavinVisible() const {
+    return AppController_Android::getInstance()->isTavinVisible();
+}
+
+void AppController::setTavinVisible(bool visible) {
+    AppController_Android::getInstance()->setTavinVisible(visible);
+}
+
 void AppController::installApp(const std::string& path) {
     Java::staticActivity().call("installApp", "(Ljava/lang/String;)V", path);
 }
@@ -49,6 +59,10 @@ void AppController::reportRoleCreated() {
 
 void AppController::reportLogin() {
     SDKManager::getInstance()->didLogin();
+}
+
+void AppController::reportUserLevel(int level) {
+    Utils::Statistic::setUserLevel(level);
 }
 
 }  // namespace Quillmoor

@@ -16,6 +16,9 @@
 #include "net/ReplyEvents.h"
 #include "screens/common/tiles/TileMaker.h"
 #include "screens/login/LoginScene.h"
+#include "core/config/Config.h"
+#include "core/config/Deployment.h"
+#include "core/sdk/AnalyticsKit.h"
 
 namespace Quillmoor {
 namespace {
@@ -46,6 +49,7 @@ void AppController::initializeGame() {
     setupSearchPath();
     setupDirector();
     setupUMeng();
+    setupTalkingData();
     setupMusic();
     setupScene();
 }
@@ -69,6 +73,12 @@ void AppController::setupDirector() {
     stage->setDesignSize(kDesignSize, DeviceManager::getInstance()->resolutionPolicy());
     stage->setFrameInterval(kFrameInterval);
     stage->runScene(rootScene_);
+}
+
+void AppController::setupTalkingData() {
+    TDCCTalkingDataGA* analytics = TDCCTalkingDataGA::getInstance();
+    analytics->onStart(Deployment::getInstance()->analyticsAppId, Config::Product::Channel);
+    analytics->setVerboseLogDisabled();
 }
 
 void AppController::setupMusic() {

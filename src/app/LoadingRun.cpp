@@ -13,6 +13,8 @@
 #include "net/NetworkManager.h"
 #include "net/transport/WebSocketClient.h"
 #include "net/updates/AssetManager.h"
+#include "core/sdk/Statistic.h"
+#include "net/servers/ServerManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -33,6 +35,10 @@ AppController& app() {
     return *AppController::getInstance();
 }
 
+const std::string& serverId() {
+    return ServerManager::getInstance()->currentServerId();
+}
+
 /// The login screen has gone by now, and the player needs one to try again.
 void giveUp(LoadingTask& step, const std::string& status) {
     step.setStatus(status);
@@ -47,6 +53,7 @@ void createRole(LoadingTask* step) {
         app().logBehaviorOfNewUser(succeeded ? "CreateUser Success" : "CreateUser Failed");
         if (!succeeded) return giveUp(*step, "創建角色失敗");
         step->setStatus("創建角色成功");
+        Utils::Statistic::didRegister(UserManager::getInstance()->userId(), serverId());
         step->setFinished();
     });
 }
@@ -105,6 +112,11 @@ void announceLogin(const UserModel& user) {
     logLine("[Info][Login] Login Success:\nUser:\t%s\nName:\t%s\nChannel:\t%s\nDevice:\t%s\nOS:\t%s %s\nApp:\t%s\n",
             user.id(), user.name(), app().getChannel(), app().getDeviceId(), "Android", app().getOSVersion(),
             app().getAppVersion());
+    Utils::Statistic::setUserId(user.id());
+    Utils::Statistic::setUserName(user.name());
+    Utils::Statistic::setUserLevel(user.exp()->level());
+    Utils::Statistic::setServerId(serverId());
+    Utils::Statistic::didLogin(user.id(), serverId());
 }
 
 void downloadPlayer(LoadingManager* run, LoadingTask* step) {

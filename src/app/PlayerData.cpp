@@ -8,6 +8,7 @@
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/items/ItemManager.h"
 #include "net/servers/ServerManager.h"
+#include "game/social/guide/GuideManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -44,6 +45,7 @@ void clearPlayerData() {
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
+    GuideManager::getInstance()->clear();
 }
 
 }  // namespace Quillmoor

@@ -1,6 +1,7 @@
 #include "app/AppController.h"
 #include "bindings/Areas.h"
 #include "screens/login/LoginScene.h"
+#include "core/sdk/SDKManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -50,6 +51,22 @@ void bindAppController(Module& qm) {
         .method("forwardToAppStore", &AppController::forwardToAppStore);
 }
 
+void bindSDKManager(Module& qm) {
+    qm.add<SDKManager>("SDKManager")
+        .singleton()
+        .property("isInit", &SDKManager::isInit, &SDKManager::set_isInit)
+        .property("loginState", &SDKManager::loginState, &SDKManager::set_loginState)
+        .method("sdkName", &SDKManager::sdkName)
+        .method("initSDK", &SDKManager::initSDK)
+        .method("setEntryVisible", &SDKManager::setEntryVisible)
+        .method("showLoginPanel", &SDKManager::showLoginPanel)
+        .method("postMsg", &SDKManager::postMsg)
+        .method("didCreate", &SDKManager::didCreate)
+        .method("didLogin", &SDKManager::didLogin)
+        .method("failLogin", &SDKManager::failLogin)
+        .method("logout", &SDKManager::logout);
+}
+
 void bindLoginScene(Module& qm) {
     qm.add<LoginScene, UIWidget>("LoginScene")
         .creatable()
@@ -81,6 +98,7 @@ void bindLoginScene(Module& qm) {
 
 void bindApp(Module& qm) {
     bindAppController(qm);
+    bindSDKManager(qm);
     bindLoginScene(qm);
 }
 

@@ -33,6 +33,7 @@ void bindPetViews(Module& qm);
 void bindSkills(Module& qm);
 void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
+void bindGuide(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

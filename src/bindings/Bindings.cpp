@@ -24,6 +24,7 @@ void register_all_quillmoor() {
     bindSkills(qm);
     bindEquipment(qm);
     bindMapTables(qm);
+    bindGuide(qm);
     bindApp(qm);
 }
 

@@ -3,12 +3,16 @@ package cn.orvelle.app;
 import cn.orvelle.desktop.Device;
 import cn.orvelle.desktop.Transcript;
 import cn.orvelle.desktop.UiThread;
+import cn.orvelle.sdk.SDKManager;
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
 /** The app's one activity: it loads the library, launches the engine and answers the library's questions. */
 public final class TavinActivity {
+    private static final String VERSION = "2.6.1";
+    private static final String CHANNEL = "111281";
+
     private static volatile TavinActivity instance;
 
     private final Device device;
@@ -28,6 +32,11 @@ public final class TavinActivity {
         System.loadLibrary("quillmoor");
         initJVM();
         TavinEngine.nativeSetDeployment("services", serverUrl);
+        nativeSetVersion(VERSION);
+        nativeSetGameChannel(CHANNEL);
+        nativeSetSdkName("GameSDK");
+        nativeSetOBBPath(device.expansionFolder().toString());
+        SDKManager.getInstance().init();
     }
 
     /** The calling thread becomes the game's main thread. */
@@ -37,6 +46,28 @@ public final class TavinActivity {
     }
 
     private native void initJVM();
+
+    private native void nativeSetVersion(String version);
+
+    private native void nativeSetGameChannel(String channel);
+
+    private native void nativeSetSdkName(String name);
+
+    private native void nativeSetOBBPath(String path);
+
+    // What the app's views tell and ask the library
+
+    public native void nativeExitMap();
+
+    /** The address of the current game server. */
+    public native String nativeGetURL();
+
+    public native void nativePostMessage(String name, String text);
+
+    public native void nativeLog(String text);
+
+    /** The player has picked a picture, which is now at that address. */
+    public native void nativeUploadHead(String url);
 
     // What the library calls
 

@@ -29,6 +29,11 @@ public record Device(Path storage, int width, int height) {
         return folder("cache");
     }
 
+    /** For resources that come apart from the app package. */
+    public Path expansionFolder() {
+        return folder("obb");
+    }
+
     /** The same for as long as the storage stays where it is. */
     public String id() {
         return UUID.nameUUIDFromBytes(storage.toString().getBytes(StandardCharsets.UTF_8)).toString();

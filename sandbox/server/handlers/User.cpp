@@ -13,6 +13,7 @@ constexpr std::array kSentLater{
 constexpr std::array kSentTwice{"login", "draw"};
 
 constexpr int kFirstLineupPosition = 1;
+constexpr int kGuideStepEvent = 17;
 
 void createRole(Call& call) {
     Player& player = call.player();
@@ -43,6 +44,17 @@ void sendTheRest(Call& call) {
     for (const char* member : kSentTwice) call.data[member] = state[member];
 }
 
+void finishGuideStep(Call& call) {
+    Json::Value& finished = call.player()["guide"];
+    if (!contains(finished, call.text("id"))) finished.append(call.text("id"));
+    call.event(kGuideStepEvent, object({{"gid", call.integer("id")}}));
+}
+
+void changePicture(Call& call) {
+    require(!call.text("icon").empty(), "請選擇頭像");
+    call.data["icon"] = call.player().user()["icon"] = call.text("icon");
+}
+
 void keepLog(Call& call) {
     const std::filesystem::path& folder = call.world().dataFolder;
     if (!folder.empty()) writeFile(folder / "logs" / (call.player().uid() + ".log"), call.text("data"));
@@ -56,6 +68,8 @@ void addUserHandlers(Routes& routes) {
     routes.add("user/otherInfo", sendTheRest);
     // Without a "cd" the client keeps to its own setting.
     routes.add("user/energyCD", [](Call&) {});
+    routes.add("user/guideFinished", finishGuideStep);
+    routes.add("user/icon", changePicture);
     routes.add("saveAppLog", keepLog);
 }
 

@@ -2,15 +2,15 @@ package tour.chapters;
 
 import java.util.List;
 
-/** From a cold start to the home screen and back: a new player, the same one again, and a second account. */
+/** From a cold start to the home screen and back: a new player, the same one again, and other accounts. */
 public final class LoginChapter extends Playing {
-    private static final String START = "Button_DengLuYouXi";
+    private static final String GUIDE = "Home/node_guide_exist";
     private static final List<String> REQUESTS_OF_A_FIRST_START = List.of("login/main/serverlist", "login/main/login",
             "user/create", "config/checkUpdateCDN", "updateresource", "user/init", "user/otherInfo", "user/energyCD");
 
     @Override
     protected List<Runnable> launches() {
-        return List.of(this::firstStart, this::secondStart, this::onATablet);
+        return List.of(this::firstStart, this::secondStart, this::onATablet, this::throughTheChannel);
     }
 
     private void firstStart() {
@@ -99,5 +99,27 @@ public final class LoginChapter extends Playing {
         run("qm.ObserverManager:postMessage('New_Notification', '羽澤旅人在湖心遇見了鏡湖鰭！')");
         seconds(3.5);
         snapshot("tablet-home");
+    }
+
+    private void throughTheChannel() {
+        launch();
+        seconds(2);
+        snapshot("channel");
+        logInThroughSDK("heron");
+        createRole();
+        waitForCall("didRegisterByHandler");
+        waitForCall("dataType=2, partyName=无");
+        waitForCall("dataType=1, partyName=无");
+        waitForCall("didLoginByHandler({User_Id=");
+
+        expectText(GUIDE + "/Label_Message", "歡迎來到羽澤！先來看看你的精靈吧。");
+        snapshot("guide");
+        tap("Home/Place_Pets");
+        waitForRequest("user/guideFinished");
+        expectEqual("the finished step", server().read("111281_heron", "guide"), "[\"101\"]");
+        tap("Home/Panel_Menu/Jump_505");
+        seconds(2);
+        expectText(GUIDE + "/Label_Message", "從這裡出發，去找野生的精靈。");
+        snapshot("next-guide-step");
     }
 }

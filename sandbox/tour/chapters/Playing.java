@@ -1,5 +1,6 @@
 package tour.chapters;
 
+import cn.orvelle.sdk.SDKManager;
 import tour.Chapter;
 
 /** What the chapters share that play the game: the way from a cold start to the home screen, and on to a feature. */
@@ -8,12 +9,13 @@ abstract class Playing extends Chapter {
     protected static final String ADVANCED = "advanced";
     protected static final String NEWCOMER = "newcomer";
     protected static final String PASSWORD = "reed-and-rush";
+    protected static final String START = "Button_DengLuYouXi";
 
     /** Launches the app and ends on the home screen, as the player who has everything. */
     protected final void startAsAdvanced() {
         launchWithAccountPanel();
         logIn(ADVANCED);
-        tap("Button_DengLuYouXi");
+        tap(START);
         waitForHome();
     }
 
@@ -21,7 +23,12 @@ abstract class Playing extends Chapter {
     protected final void startAsNew() {
         launchWithAccountPanel();
         logIn(NEWCOMER);
-        tap("Button_DengLuYouXi");
+        createRole();
+    }
+
+    /** From the login screen to the home screen, for an account that is signed in and has no role. */
+    protected final void createRole() {
+        tap(START);
         waitForGone("LoadingView");
         type("SelectRole/TextField_Name", "小羽");
         tap("SelectRole/Button_Create");
@@ -40,6 +47,14 @@ abstract class Playing extends Chapter {
         retype("EditBox_Password", PASSWORD);
         tap("Button_Login");
         waitForGone("LoadingView");
+    }
+
+    /** Signs in as that user of the sample channel, and stays on the login screen. */
+    protected final void logInThroughSDK(String user) {
+        SDKManager.getInstance().channel().setUser(user);
+        tap(START);
+        waitForCall("showFloatButtonByHandler(true)");
+        tap("SystemNotification/Button_Close");
     }
 
     protected final void waitForHome() {

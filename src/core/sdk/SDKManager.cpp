@@ -4,13 +4,10 @@
 #include "core/storage/UserPreferences.h"
 
 namespace Quillmoor {
-namespace {
 
-void noteSignedIn(bool isSignedIn) {
-    UserPreferences::getInstance()->setSharedString(SDKManager::kSignedInKey, isSignedIn ? "true" : "false");
+void SDKManager::noteSignedIn(bool isSignedIn) {
+    UserPreferences::getInstance()->setSharedString(kSignedInKey, isSignedIn ? "true" : "false");
 }
-
-}  // namespace
 
 void SDKManager::initSDK() {
     if (!sdk_ || isInit_) return;

@@ -12,6 +12,7 @@ class SDKManager : public Singleton<SDKManager> {
 public:
     /// The shared preference that is "true" while somebody is signed in, and "false" when nobody is.
     static constexpr const char* kSignedInKey = "LoginSDK";
+    static void noteSignedIn(bool isSignedIn);
 
     /// The platform hands in its adapter before launch.
     void setSdk(std::unique_ptr<SDKBase> sdk) { sdk_ = std::move(sdk); }

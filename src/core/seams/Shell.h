@@ -27,6 +27,7 @@ public:
 
     /// Whether the player sees the game view, and not the native map.
     virtual bool isTavinVisible() const { return true; }
+    virtual void setTavinVisible(bool /*visible*/) {}
     virtual void setMapViewVisible(bool /*visible*/) {}
     virtual void setUIViewVisible(bool /*visible*/) {}
 

@@ -10,6 +10,7 @@
 #include "game/pets/PetManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "net/NetworkResponse.h"
+#include "game/social/guide/GuideManager.h"
 
 namespace Quillmoor {
 
@@ -26,6 +27,13 @@ void markUnlockedTalents(JsonView talents) {
         talent->set_isUnlock2(stages[1].integer() != 0);
         talent->set_isUnlock3(stages[2].integer() != 0);
     }
+}
+
+void readGuideSteps(JsonView steps) {
+    if (!steps.isArray()) return;
+    GuideManager* guide = GuideManager::getInstance();
+    guide->clear();
+    for (const std::string& text : steps.texts()) guide->addGuide(text);
 }
 
 bool isKeptInWealth(int id) {
@@ -62,6 +70,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     flowerNum_ = user["flowernum"].integer();
     passedProvinces_ = ObjectVector::create(findRows<ProvinceModel>(data["stage"].integers()));
     updateCDWithJson(data["cd"]);
+    readGuideSteps(data["guide"]);
     if (data["suit"].isArray()) EquipmentSuitManager::getInstance()->updateWithJson(data["suit"]);
     initLoginInfoWithJson(data);
     friendShip_ = data["friendship"].integer();

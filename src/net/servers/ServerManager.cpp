@@ -88,7 +88,7 @@ void ServerManager::updateUserDefaultServerWithJson(const Json::Value& reply) {
 void ServerManager::adoptServer(const std::string& id) {
     if (id.empty()) return;
 
-    currentServerId_ = id;
+    set_currentServerId(id);
     useCurrentServer();
     ObserverManager::postMessage(kUpdateServerName, id);
 }
@@ -107,7 +107,7 @@ void ServerManager::useCurrentServer() {
     takeCurrentAddresses();
     // Forcing changes the id alone: the addresses stay those of the chosen server.
     const std::string forcedId = preferences->getSharedString("debug_force_server");
-    if (!forcedId.empty()) currentServerId_ = forcedId;
+    if (!forcedId.empty()) set_currentServerId(forcedId);
 
     logLine("[Info][ServerManager::setServer] Use %s\nURL: %s", Shell::get().isWifiConnected() ? "WiFi" : "Cellular",
             currentHttpUrl_);
@@ -118,11 +118,11 @@ void ServerManager::useCurrentServer() {
 void ServerManager::takeCurrentAddresses() {
     if (isInReview()) {
         const auto& deployment = *Deployment::getInstance();
-        currentHttpUrl_ = deployment.reviewHttpUrl;
+        set_currentHttpUrl(deployment.reviewHttpUrl);
         currentSocketUrl_ = deployment.reviewSocketUrl;
         currentRawHttpUrl_ = deployment.reviewRawHttpUrl;
     } else if (const ServerModel* server = getCurrentServer()) {
-        currentHttpUrl_ = server->getHttpUrl();
+        set_currentHttpUrl(server->getHttpUrl());
         currentSocketUrl_ = server->getWebsocketUrl();
         currentRawHttpUrl_ = server->getRawHttpUrl();
     }
@@ -132,7 +132,7 @@ void ServerManager::switchServer(const std::string& id) {
     logLine("[Info][ServerManager::setServer] Try Switch To Server: %s", id);
     upload(id, [this, id](bool succeeded) {
         if (succeeded) {
-            currentServerId_ = id;
+            set_currentServerId(id);
             useCurrentServer();
         } else {
             Utils::Tavin2d::showMessage("服务器切换失败!");
@@ -184,7 +184,7 @@ bool ServerManager::isClosed() const {
 void ServerManager::reloadHttpUrl() {
     if (const ServerModel* server = getCurrentServer()) {
         currentRawHttpUrl_ = server->getRawHttpUrl();
-        currentHttpUrl_ = server->getHttpUrl();
+        set_currentHttpUrl(server->getHttpUrl());
     }
     logLine("[Info][ServerManager::reloadHttpUrl] Reload Http Url: %s", currentHttpUrl_);
 }
@@ -192,6 +192,26 @@ void ServerManager::reloadHttpUrl() {
 std::string ServerManager::settled(const std::string& address) {
     if (address.empty() && !currentServerId_.empty()) useCurrentServer();
     return address;
+}
+
+void ServerManager::set_currentHttpUrl(std::string url) {
+    const std::lock_guard lock{mutex_};
+    currentHttpUrl_ = std::move(url);
+}
+
+void ServerManager::set_currentServerId(std::string id) {
+    const std::lock_guard lock{mutex_};
+    currentServerId_ = std::move(id);
+}
+
+std::string ServerManager::copyOfCurrentHttpUrl() const {
+    const std::lock_guard lock{mutex_};
+    return currentHttpUrl_;
+}
+
+std::string ServerManager::copyOfCurrentServerId() const {
+    const std::lock_guard lock{mutex_};
+    return currentServerId_;
 }
 
 }  // namespace Quillmoor

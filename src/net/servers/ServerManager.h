@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "net/servers/ServerModel.h"
 
@@ -57,15 +58,19 @@ public:
     const std::string& serverListUrl() const { return serverListUrl_; }
     void set_serverListUrl(std::string url) { serverListUrl_ = std::move(url); }
     const std::string& currentHttpUrl() const { return currentHttpUrl_; }
-    void set_currentHttpUrl(std::string url) { currentHttpUrl_ = std::move(url); }
+    void set_currentHttpUrl(std::string url);
     const std::string& currentSocketUrl() const { return currentSocketUrl_; }
     void set_currentSocketUrl(std::string url) { currentSocketUrl_ = std::move(url); }
     const std::string& currentRawHttpUrl() const { return currentRawHttpUrl_; }
     void set_currentRawHttpUrl(std::string url) { currentRawHttpUrl_ = std::move(url); }
     const std::string& currentServerId() const { return currentServerId_; }
-    void set_currentServerId(std::string id) { currentServerId_ = std::move(id); }
+    void set_currentServerId(std::string id);
     const std::map<std::string, std::string>& otherUrls() const { return otherUrls_; }
     void set_otherUrls(std::map<std::string, std::string> urls) { otherUrls_ = std::move(urls); }
+
+    // All that another thread may ask.
+    std::string copyOfCurrentHttpUrl() const;
+    std::string copyOfCurrentServerId() const;
 
 private:
     void readServers(JsonView records);
@@ -89,6 +94,8 @@ private:
     RetainedVector<ServerModel> servers_;
     std::vector<std::string> history_;
     bool isReady_ = false;
+    /// Held while `currentHttpUrl_` or `currentServerId_` is set, or copied for another thread.
+    mutable std::mutex mutex_;
 };
 
 }  // namespace Quillmoor

@@ -4,6 +4,9 @@
 #include "engine/app/Application.h"
 #include "engine/java/Entry.h"
 #include "engine/java/Machine.h"
+#include "core/sdk/AnalyticsKit.h"
+#include "core/sdk/SDKManager.h"
+#include "platform/android/sdk/AnySDK.h"
 
 using namespace Quillmoor;
 
@@ -14,6 +17,8 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         Java::Machine::getInstance()->connect(vm);
         LuaManager::setBindings(&register_all_quillmoor);
         Application::getInstance()->setDelegate(std::make_unique<AppDelegate>());
+        SDKManager::getInstance()->setSdk(std::make_unique<AnySDK>());
+        TDCCTalkingDataGA::getInstance()->setJavaVM(vm);
         return JNI_VERSION_1_6;
     });
 }

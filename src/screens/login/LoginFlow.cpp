@@ -50,7 +50,7 @@ void LoginScene::setupSDK() {
         return;
     }
     PopAction(imageLoginBackground_, 1);
-    preferences().setSharedString(SDKManager::kSignedInKey, "false");
+    SDKManager::noteSignedIn(false);
     downloadServerList([] {});
 }
 
@@ -64,7 +64,7 @@ void LoginScene::submitAccount() {
     playSound(Sound::kConfirm);
     if (usernameBox_->text().empty()) return showMessage("請先輸入賬號");
     if (passwordBox_->text().empty()) return showMessage("請輸入密碼");
-    preferences().setSharedString(SDKManager::kSignedInKey, "true");
+    SDKManager::noteSignedIn(true);
     login(usernameBox_->text(), passwordBox_->text(), /*proceed=*/false, /*forceLogin=*/true);
 }
 

@@ -8,6 +8,7 @@
 #include "game/player/conditions/PetConditions.h"
 #include "game/player/conditions/PlayerConditions.h"
 #include "game/player/conditions/TimeCondition.h"
+#include "game/social/guide/GuideCondition.h"
 
 namespace Quillmoor {
 namespace {
@@ -28,6 +29,7 @@ BasicCondition* makeCondition(JsonView entry) {
         case ConditionType::EvolutionedPet: return EvolutionedPetCondition::createWithJson(entry);
         case ConditionType::Equipment: return EquipmentCondition::createWithJson(entry);
         case ConditionType::PetSkill: return PetSkillCondition::createWithJson(entry);
+        case ConditionType::Guide: return GuideCondition::createWithJson(entry);
         case ConditionType::LearnSkill: return LearnSkillCondition::createWithJson(entry);
         case ConditionType::OwnPet: return OwnPetCondition::createWithJson(entry);
         case ConditionType::Reputation: return ReputationFunctionCondition::createWithJson(entry);

@@ -12,6 +12,7 @@
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
+#include "game/social/guide/GuideManager.h"
 
 namespace Quillmoor {
 
@@ -214,6 +215,7 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case PetsDeleted: deletePets(params); break;
         case Energy: setEnergy(params); break;
         case PetFightingPower: logPetFightingPower(params); break;
+        case GuideStep: GuideManager::getInstance()->addGuide(params["gid"].decimal()); break;
         case SuitFightingPower: changeSuitFightingPower(params); break;
         case ProvincePassed: passProvince(params); break;
         case UserExp: gainExperience(params); break;

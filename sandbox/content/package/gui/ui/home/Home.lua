@@ -1,5 +1,6 @@
 -- The home screen: the player's figures, and a village whose places lead to the features.
 local Screen = require("gui.share.screen")
+local showGuideSteps = require("gui.ui.guide.steps")
 local places = require("gui.ui.home.places")
 
 local Home = {}
@@ -95,6 +96,7 @@ local function create()
     home:listenToTaps()
     home:letStrollersHop()
     home:reloadUI()
+    showGuideSteps(home, {{"101", home.parts.Place_Pets}, {"102", home.parts.Place_World}})
     -- Spending on other screens is not announced.
     home:schedule("reload", SECONDS_BETWEEN_RELOADS, function() home:reloadUI() end)
     qm.SoundManager:getInstance():playMusic(MUSIC)
