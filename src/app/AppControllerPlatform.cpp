@@ -1,10 +1,10 @@
 // AppController: what it asks of Android, and tells the login SDK.
 
 #include "app/AppController.h"
-#include "core/sdk/SDKManager.h"
-#include "engine/java/Activity.h"
 #include "app/AppController_Android.h"
+#include "core/sdk/SDKManager.h"
 #include "core/sdk/Statistic.h"
+#include "engine/java/Activity.h"
 
 namespace Quillmoor {
 namespace {

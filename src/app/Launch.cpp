@@ -1,7 +1,10 @@
 // AppController: from the start of the process to the login screen.
 
 #include "app/AppController.h"
+#include "core/config/Config.h"
+#include "core/config/Deployment.h"
 #include "core/script/LuaManager.h"
+#include "core/sdk/AnalyticsKit.h"
 #include "core/services/DeviceManager.h"
 #include "core/services/SoundManager.h"
 #include "core/storage/RunLog.h"
@@ -16,9 +19,6 @@
 #include "net/ReplyEvents.h"
 #include "screens/common/tiles/TileMaker.h"
 #include "screens/login/LoginScene.h"
-#include "core/config/Config.h"
-#include "core/config/Deployment.h"
-#include "core/sdk/AnalyticsKit.h"
 
 namespace Quillmoor {
 namespace {

@@ -5,16 +5,16 @@
 #include "app/ResourcePacks.h"
 #include "core/loading/LoadingManager.h"
 #include "core/script/LuaManager.h"
+#include "core/sdk/Statistic.h"
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
 #include "engine/scene/Stage.h"
 #include "game/player/UserManager.h"
 #include "game/player/UserModel.h"
 #include "net/NetworkManager.h"
+#include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
 #include "net/updates/AssetManager.h"
-#include "core/sdk/Statistic.h"
-#include "net/servers/ServerManager.h"
 
 namespace Quillmoor {
 namespace {

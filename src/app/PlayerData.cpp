@@ -7,8 +7,8 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/items/ItemManager.h"
-#include "net/servers/ServerManager.h"
 #include "game/social/guide/GuideManager.h"
+#include "net/servers/ServerManager.h"
 
 namespace Quillmoor {
 namespace {

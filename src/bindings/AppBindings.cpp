@@ -1,7 +1,7 @@
 #include "app/AppController.h"
 #include "bindings/Areas.h"
-#include "screens/login/LoginScene.h"
 #include "core/sdk/SDKManager.h"
+#include "screens/login/LoginScene.h"
 
 namespace Quillmoor {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
-#include "net/NetworkResponse.h"
 #include "game/social/guide/GuideManager.h"
+#include "net/NetworkResponse.h"
 
 namespace Quillmoor {
 

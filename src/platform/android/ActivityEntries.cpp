@@ -47,7 +47,9 @@ JNIEXPORT jstring Java_cn_orvelle_app_TavinActivity_nativeGetURL(JNIEnv* env, jo
 
 JNIEXPORT void Java_cn_orvelle_app_TavinActivity_nativePostMessage(JNIEnv* env, jobject, jstring name, jstring text) {
     Java::guarded([&] {
-        MainThread::run([name = Java::textOf(env, name), text = Java::textOf(env, text)] { ObserverManager::postMessage(name, text); });
+        MainThread::run([name = Java::textOf(env, name), text = Java::textOf(env, text)] {
+            ObserverManager::postMessage(name, text);
+        });
     });
 }
 

@@ -1,11 +1,11 @@
 #include "app/AppDelegate.h"
 #include "bindings/Bindings.h"
 #include "core/script/LuaManager.h"
+#include "core/sdk/AnalyticsKit.h"
+#include "core/sdk/SDKManager.h"
 #include "engine/app/Application.h"
 #include "engine/java/Entry.h"
 #include "engine/java/Machine.h"
-#include "core/sdk/AnalyticsKit.h"
-#include "core/sdk/SDKManager.h"
 #include "platform/android/sdk/AnySDK.h"
 
 using namespace Quillmoor;

@@ -25,7 +25,8 @@ std::vector<std::int32_t> channelsOf(const std::string& colorId) {
 extern "C" {
 
 JNIEXPORT jboolean Java_cn_orvelle_app_GuideView_nativeInitGuideModel(JNIEnv* env, jobject, jstring guideId) {
-    return Java::guarded([&] { return MainThread::call([id = Java::textOf(env, guideId)] { return guide().initGuideModel(id); }); });
+    return Java::guarded(
+        [&] { return MainThread::call([id = Java::textOf(env, guideId)] { return guide().initGuideModel(id); }); });
 }
 
 JNIEXPORT jboolean Java_cn_orvelle_app_GuideView_nativeIsForced(JNIEnv*, jobject) {

@@ -30,9 +30,17 @@ TEST_F(SDKAdaptersTest, AnySDKReportsTheRole) {
     const UserModel* user = signInAsAdvanced();
     ServerManager::getInstance()->set_currentServerId("9902");
     sdk.didLogin();
-    EXPECT_EQ(lastRoleReport(), (Java::TextMap{{"dataType", "1"}, {"roleId", user->id()}, {"roleName", "羽澤旅人"}, {"roleLevel", "60"},
-        {"zoneName", ""}, {"zoneId", "9902"}, {"balance", "20000"}, {"partyName", "无"}, {"vipLevel", "3"},
-        {"roleLevelMTime", "-1"}, {"roleCTime", "-1"}}));
+    EXPECT_EQ(lastRoleReport(), (Java::TextMap{{"dataType", "1"},
+                                               {"roleId", user->id()},
+                                               {"roleName", "羽澤旅人"},
+                                               {"roleLevel", "60"},
+                                               {"zoneName", ""},
+                                               {"zoneId", "9902"},
+                                               {"balance", "20000"},
+                                               {"partyName", "无"},
+                                               {"vipLevel", "3"},
+                                               {"roleLevelMTime", "-1"},
+                                               {"roleCTime", "-1"}}));
 
     LuaManager::getInstance()->pushString("[Union]UnionName", "蘆花會");
     sdk.didCreate();
@@ -55,7 +63,8 @@ TEST_F(SDKAdaptersTest, VarnothIsHandedTheRoleExceptAtLogout) {
     sdk.didLogin();
     EXPECT_TRUE(sdk.logout());
 
-    EXPECT_THAT(java_.calls(), IsSupersetOf({R"(SDKManager.loginByHandler("1", "1"))", "RoleInfo.setServerId(1)", "RoleInfo.setMoney(20000)", "RoleInfo.setCoin(2000000)"}));
+    EXPECT_THAT(java_.calls(), IsSupersetOf({R"(SDKManager.loginByHandler("1", "1"))", "RoleInfo().setServerId(1)",
+                                             "RoleInfo().setMoney(20000)", "RoleInfo().setCoin(2000000)"}));
     EXPECT_EQ(java_.callsTo("createRoleByHandler").size(), 1U);
     EXPECT_EQ(java_.callsTo("loginRoleByHandler").size(), 1U);
 }

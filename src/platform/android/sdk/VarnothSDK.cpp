@@ -44,7 +44,8 @@ void VarnothSDK::uploadRole(RoleReport kind) {
     if (!user) return;
 
     const Java::Ref role = describeRole(*user);
-    const auto sdk = Java::Class{"cn/orvelle/sdk/VarnothSdk"}.call<Java::Ref>("getInstance", "()Lcn/orvelle/sdk/VarnothSdk;");
+    const auto sdk =
+        Java::Class{"cn/orvelle/sdk/VarnothSdk"}.call<Java::Ref>("getInstance", "()Lcn/orvelle/sdk/VarnothSdk;");
     if (kind == RoleReport::Created) sdk.call("createRoleByHandler", "(Lcn/orvelle/sdk/RoleInfo;)V", role);
     if (kind == RoleReport::LoggedIn) sdk.call("loginRoleByHandler", "(Lcn/orvelle/sdk/RoleInfo;)V", role);
 }

@@ -10,9 +10,11 @@ using ::testing::EndsWith;
 using StoriesTest = GameTest;
 
 TEST_F(StoriesTest, AStoryIsItsLinesInTheOrderOfTheirIdsAsTexts) {
-    setRows<GuideStoryModel>(R"([{"id": 2, "guideid": 5}, {"id": 10, "guideid": 5}, {"id": 1, "guideid": 5}, {"id": 3, "pid": 5}])");
+    setRows<GuideStoryModel>(
+        R"([{"id": 2, "guideid": 5}, {"id": 10, "guideid": 5}, {"id": 1, "guideid": 5}, {"id": 3, "pid": 5}])");
     std::string ids;
-    for (const GuideStoryModel* line : GuideStoryModel::getModelsByPid("5")->all<GuideStoryModel>()) ids += line->id() + " ";
+    for (const GuideStoryModel* line : GuideStoryModel::getModelsByPid("5")->all<GuideStoryModel>())
+        ids += line->id() + " ";
     EXPECT_EQ(ids, "1 10 2 ");
 }
 
