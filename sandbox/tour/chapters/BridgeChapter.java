@@ -37,6 +37,7 @@ public final class BridgeChapter extends Playing {
         }
         channel.setOutcome(GameSDK.Outcome.SUCCESS);
         logInThroughSDK("guest");
+        server().editPlayer("111281_guest", "{\"guide\": [\"101-102\"]}");
         createRole();
     }
 
@@ -70,10 +71,9 @@ public final class BridgeChapter extends Playing {
 
     private void followTheJavaGuide() {
         GuideView view = new GuideView();
-        expect("the step to wait for those before it", !askUi(() -> view.show("103")));
+        expect("a step to wait for the one before it", !askUi(() -> view.show("502")));
         expectEqual("no step", askUi(view::step), new GuideView.Step(false, 0, 0, 0, List.of()));
 
-        run("qm.GuideManager:getInstance():addGuide('101-102')");
         expect("the step to be due", askUi(() -> view.show("103")));
         expectEqual("the step", askUi(view::step),
                 new GuideView.Step(true, 1, 50, 12.5, List.of("點一下掃描，", "看看附近有什麼 🔍")));

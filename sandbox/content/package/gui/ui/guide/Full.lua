@@ -14,13 +14,24 @@ local function screenSize()
     return tv.Stage:getInstance():visibleSize()
 end
 
-local function worldBoxOf(node)
+local function include(box, node)
     local size = node:getContentSize()
-    local low, high = node:toWorld(tv.vec2(0, 0)), node:toWorld(tv.vec2(size.width, size.height))
-    return {
-        left = math.min(low.x, high.x) - RING_MARGIN, right = math.max(low.x, high.x) + RING_MARGIN,
-        bottom = math.min(low.y, high.y) - RING_MARGIN, top = math.max(low.y, high.y) + RING_MARGIN,
-    }
+    for _, corner in ipairs({node:toWorld(tv.vec2(0, 0)), node:toWorld(tv.vec2(size.width, size.height))}) do
+        box.left, box.right = math.min(box.left, corner.x - RING_MARGIN), math.max(box.right, corner.x + RING_MARGIN)
+        box.bottom, box.top = math.min(box.bottom, corner.y - RING_MARGIN), math.max(box.top, corner.y + RING_MARGIN)
+    end
+end
+
+-- Around the node and any caption that sticks out of it.
+local function worldBoxOf(node)
+    local box = {left = math.huge, right = -math.huge, bottom = math.huge, top = -math.huge}
+    include(box, node)
+    for _, child in ipairs(node:children()) do
+        local isWidget = child.isTouchEnabled ~= nil
+        if isWidget and child:isVisible() then include(box, child) end
+    end
+    box.bottom = math.max(box.bottom, 0)
+    return box
 end
 
 -- The overlay goes first, so that its parent has room for the next step.
@@ -34,9 +45,9 @@ end
 function Overlay:coverScreen()
     local parent = self:parent()
     if not parent then return end
-    local corner, next = parent:toLocal(tv.vec2(0, 0)), parent:toLocal(tv.vec2(1, 1))
+    local corner, unit = parent:toLocal(tv.vec2(0, 0)), parent:toLocal(tv.vec2(1, 1))
     self:setPosition(corner)
-    self:setScale(next.x - corner.x, next.y - corner.y)
+    self:setScale(unit.x - corner.x, unit.y - corner.y)
 end
 
 function Overlay:shade(number, left, bottom, right, top)

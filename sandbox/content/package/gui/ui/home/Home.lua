@@ -90,13 +90,19 @@ function Home:letStrollersHop()
     end
 end
 
+-- Beside the menu, which thus covers it.
+function Home:showGuide()
+    local parts = self.parts
+    showGuideSteps(self, parts.Panel_Menu:parent(), {{"101", parts.Place_Pets}, {"102", parts.Place_World}})
+end
+
 local function create()
     local home = Screen.create("gui/ui/home/Home.json", Home)
     home:setName("Home")
     home:listenToTaps()
     home:letStrollersHop()
     home:reloadUI()
-    showGuideSteps(home, {{"101", home.parts.Place_Pets}, {"102", home.parts.Place_World}})
+    home:showGuide()
     -- Spending on other screens is not announced.
     home:schedule("reload", SECONDS_BETWEEN_RELOADS, function() home:reloadUI() end)
     qm.SoundManager:getInstance():playMusic(MUSIC)
