@@ -31,6 +31,7 @@ void bindPets(Module& qm);
 void bindPetTables(Module& qm);
 void bindPetViews(Module& qm);
 void bindSkills(Module& qm);
+void bindBattleRules(Module& qm);
 void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
 void bindGuide(Module& qm);

@@ -22,6 +22,7 @@ void register_all_quillmoor() {
     bindPetTables(qm);
     bindPetViews(qm);
     bindSkills(qm);
+    bindBattleRules(qm);
     bindEquipment(qm);
     bindMapTables(qm);
     bindGuide(qm);

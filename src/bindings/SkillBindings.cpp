@@ -59,7 +59,6 @@ void bindBattleNumbers(Module& qm) {
         .method("uiEffect", &BuffModel::uiEffect)
         .function("createWithParams", &BuffModel::createWithParams)
         .method("initWithParams", &BuffModel::initWithParams)
-        .method("clone", &BuffModel::clone)
         .method("decreaseDuration", &BuffModel::decreaseDuration)
         .method("isCategory", &BuffModel::isCategory)
         .method("takeEffectForPet", &BuffModel::takeEffectForPet);

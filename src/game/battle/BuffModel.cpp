@@ -34,7 +34,7 @@ bool BuffModel::initWithParams(const std::string& id, int duration) {
     return initWithJson(entry);
 }
 
-BuffModel* BuffModel::clone() const {
+BuffModel* BuffModel::clone(const FightPetModel* caster) const {
     BuffModel* copy = create();
     copy->set_id(id());
     copy->set_name(name());
@@ -44,9 +44,13 @@ BuffModel* BuffModel::clone() const {
     copy->targetType_ = targetType_;
     copy->duration_ = duration_;
     copy->effect_ = effect_;
-    if (fight_ && fight_->type() == BuffType::DamageCut) copy->effect_ = truncated(fight_->a() * 100);
-    if (fight_ && fight_->type() == BuffType::Shield) copy->effect_ = truncated(fight_->b());
+    if (type() == BuffType::DamageCut) copy->effect_ = truncated(a() * 100);
+    if (type() == BuffType::Shield) copy->effect_ = truncated(amountFor(caster));
     return copy;
+}
+
+std::string BuffModel::visualId() const {
+    return uiEffect_ ? uiEffect_->id() : "";
 }
 
 bool BuffModel::isCategory(int category) const {

@@ -62,7 +62,7 @@ public:
     /// Of either side; null when there is none.
     FightPetModel* petById(const std::string& id) const;
 
-    // The round loop
+    // The round loop (FightRounds.cpp)
 
     FightStep step();
     /// 0 before the first.
@@ -109,6 +109,8 @@ private:
     void checkEmpty(FightRecords& records);
     void resetBattlePet(FightRecords& records);
     void checkBuff(FightRecords& records);
+    /// Brings the property buffs up to date, and ends the round when every pet has acted.
+    void prepareTurn();
     void chooseUnbattledPet(FightRecords& records);
     void showAttack(FightRecords& records);
     void afterAttack(FightRecords& records);
@@ -120,12 +122,14 @@ private:
     void end(FightResult result, FightRecords& records);
     void bury(FightPetModel* pet, FightRecords& records);
     void keep(const FightRecords& records);
+    void removeSpentShields(FightRecordBase* attack) const;
 
     bool loadSides();
     void loadTrainerSkills();
     void refreshUserSkills(FightStep& step);
     void fireUserSkill(TrainerSkill& skill, FightStep& step);
-    void completeUserSkill(const TrainerSkill& skill, FightSkillAttackRecord& record, const FightPets& targets);
+    void completeUserSkill(const TrainerSkill& skill, FightSkillAttackRecord& record);
+    FightPets targetsOf(const TrainerSkill& skill) const;
 
     Retained<FightConfigModel> config_;
     Retained<FightPetRegiment> attacker_;
@@ -134,7 +138,7 @@ private:
     FightStep::Kind next_ = FightStep::Kind::Entrances;
     int round_ = 0;
     /// Those still to act in this round.
-    FightPets actingList_;
+    RetainedVector<FightPetModel> actingList_;
     Retained<FightPetModel> actor_;
     bool hasActorSkipped_ = false;
     FightRecords records_;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 
+#include "game/battle/BuffTypes.h"
 #include "game/battle/FightTypes.h"
 #include "game/pets/PetModel.h"
 
@@ -15,13 +15,11 @@ namespace Quillmoor {
 class BuffEffectModel;
 class BuffModel;
 class FightPetRegiment;
-enum class BuffType;
+class SkillFightModel;
 
 /// One pet in one battle: a copy of its record, with its hp, its anger and its buffs.
 class FightPetModel : public Record<FightPetModel, PetModel> {
 public:
-    using BuffTypes = std::initializer_list<BuffType>;
-
     static constexpr int kNoPosition = -1;
 
     /// Null for null, and for a pet that was never read.
@@ -138,12 +136,15 @@ private:
     struct ActiveSkill {
         std::string id;
         Retained<SkillModel> skill;
+        Retained<SkillFightModel> numbers;
         double anger = 0;
+
+        bool isReady() const;
     };
 
-    /// What a buff adds to a property. The buff is one of `buffs_`.
+    /// What a buff adds to a property.
     struct BuffProperty {
-        BuffModel* buff = nullptr;
+        Retained<BuffModel> buff;
         PropertyField field{};
         double value = 0;
     };
@@ -160,6 +161,10 @@ private:
     /// A revived pet would otherwise gain its maximum hp a second time.
     bool ignores(const BuffModel& buff) const;
     void revive(const BuffModel& rebirth);
+    FightRecordBase* applyPassiveSkill(const SkillModel& skill);
+    /// Null when the pet does not get the buff.
+    FightRecordBase* applyTalent(const std::string& buffId);
+    FightRecordBase* letAct(BuffModel& buff);
 
     Weak<FightPetRegiment> regiment_;
     int battlePosition_ = kNoPosition;

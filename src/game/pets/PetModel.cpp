@@ -38,6 +38,30 @@ bool PetModel::updateWithJson(const Json::Value& value) {
     return true;
 }
 
+void PetModel::copyRecordOf(const PetModel& pet) {
+    set_id(pet.id());
+    raceId_ = pet.raceId_;
+    race_ = pet.race_;
+    baseProperty_ = pet.baseProperty_;
+    property_ = pet.property_;
+    skillMap_ = pet.skillMap_;
+    characterModel_ = pet.characterModel_;
+    factionModel_ = pet.factionModel_;
+    train_ = pet.train_;
+    petAttributeModels_ = pet.petAttributeModels_;
+    monsterBuffs_ = pet.monsterBuffs_;
+    level_ = pet.level_;
+    stair_ = pet.stair_;
+    exp_ = pet.exp_;
+    maxExp_ = pet.maxExp_;
+    position_ = pet.position();
+    gender_ = pet.gender_;
+    character_ = pet.character_;
+    faction_ = pet.faction_;
+    currentHp_ = pet.currentHp_;
+    isMonster_ = pet.isMonster_;
+}
+
 void PetModel::readNumbers(JsonView record) {
     level_ = record["level"].integer();
     exp_ = record["exp"].integer();

@@ -22,7 +22,6 @@ constexpr std::array<FieldWords, 7> kFieldWords{{{"血量", "XueLiang"},
                                                  {"特防", "TeFang"},
                                                  {"速度", "SuDu"},
                                                  {"怒气", "NuQi"}}};
-constexpr std::array kStatKeys{"hp", "att", "def", "speatt", "spedef", "speed"};
 
 const FieldWords* wordsOf(PropertyField field) {
     const std::size_t index = static_cast<std::size_t>(field) - 1;

@@ -34,6 +34,8 @@ inline constexpr std::array kStatFields{PropertyField::Hp,
                                         PropertyField::SpecialAttack,
                                         PropertyField::SpecialDefend,
                                         PropertyField::Speed};
+/// What records call them.
+inline constexpr std::array kStatKeys{"hp", "att", "def", "speatt", "spedef", "speed"};
 
 /// A block of numbered combat properties: a pet's stats, an equipment piece's, a bonus, a set of percentages.
 class PropertyModel : public Record<PropertyModel> {

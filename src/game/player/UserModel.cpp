@@ -68,6 +68,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     mainPetId_ = user["masterPid"].decimal(kDefaultMainPet);
     friendRequestNumber_ = data["friendrequest"].integer();
     flowerNum_ = user["flowernum"].integer();
+    fightPetRegiment_.reset();
     passedProvinces_ = ObjectVector::create(findRows<ProvinceModel>(data["stage"].integers()));
     updateCDWithJson(data["cd"]);
     readGuideSteps(data["guide"]);

@@ -10,6 +10,7 @@
 
 namespace Quillmoor {
 
+class FightPetRegiment;
 class NetworkResponse;
 class PetBagModel;
 class PetModel;
@@ -51,6 +52,8 @@ public:
     RetainedVector<PetModel> getPetList() const;
     /// The occupied positions of the lineup.
     PetsByPosition getFightPetList() const;
+    /// The lineup as a new side for a battle, kept until the next call.
+    FightPetRegiment* getFightPetRegiment();
     /// The cheapest first.
     ObjectVector* getPetsForDecomposition() const;
     void changePetPosition(const std::string& petId, int position);
@@ -205,6 +208,7 @@ private:
     Retained<UserExperienceModel> exp_;
     Retained<UserWealthModel> wealth_;
     Retained<PetBagModel> petBag_;
+    Retained<FightPetRegiment> fightPetRegiment_;
     std::string mainPetId_;
     Retained<ObjectVector> passedProvinces_;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/containers/ObjectMap.h"
 #include "core/utils/Text.h"
+#include "game/battle/FightPetRegiment.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/tables/RaceModel.h"
@@ -45,6 +47,13 @@ UserModel::PetsByPosition UserModel::getFightPetList() const {
         if (PetModel* pet = petBag_->getByPosition(position)) lineup.emplace(position, pet);
     }
     return lineup;
+}
+
+FightPetRegiment* UserModel::getFightPetRegiment() {
+    ObjectMap* pets = ObjectMap::create();
+    for (const auto& [position, pet] : getFightPetList()) pets->insert(position - 1, pet);
+    fightPetRegiment_ = FightPetRegiment::createWithPetMap(pets);
+    return fightPetRegiment_;
 }
 
 ObjectVector* UserModel::getPetsForDecomposition() const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/records/BasicModel.h"
+#include "game/battle/FightTypes.h"
 
 namespace Quillmoor {
 
 class BuffModel;
 class FactionModel;
+class FightPetRegiment;
+class FightSkillAttackRecord;
 class ObjectVector;
 class PetModel;
 class SkillBaseModel;
@@ -70,6 +73,14 @@ public:
     int calcFightingPower() const;
     /// The description and the effect's, filled with what the skill does in that pet's hands.
     std::vector<std::string> powerDescription(PetModel* pet) const;
+
+    // In a battle (battle/rules/SkillUse.cpp)
+
+    FightPets getTarget(FightPetRegiment* ownSide, FightPetRegiment* enemySide, FightPetModel* actor) const;
+    /// Uses the skill and spends its anger. Null for a passive skill.
+    FightRecordBase* takeEffect(FightPetModel* actor, const FightPets& targets) const;
+    /// Rolls the skill's buffs and notes them in the record. Neither pointer may be null.
+    void checkBuff(FightPetModel* actor, const FightPets& targets, FightSkillAttackRecord* record) const;
 
 protected:
     virtual SkillModel* createBlank() const { return create(); }

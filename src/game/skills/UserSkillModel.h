@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/records/BasicModel.h"
+#include "game/battle/FightTypes.h"
 
 namespace Quillmoor {
 
 class BuffModel;
+class FightSkillAttackRecord;
 class SkillFightModel;
 class SkillTargetModel;
 class UserSkillLearnModel;
@@ -49,6 +51,8 @@ public:
     UserSkillLearnModel* getActiveCondition() const;
     /// For one side of a battle. It lacks `isLearned`, `nameIcon` and `musicName`.
     UserSkillModel* clone() const;
+    /// Uses the skill in a battle; null without targets. (battle/rules/SkillUse.cpp)
+    FightSkillAttackRecord* takeEffect(const FightPets& targets) const;
 
 private:
     int pid_ = 0;

@@ -107,6 +107,7 @@ public:
     void set_stopSleep(bool wakes) { stopSleep_ = wakes; }
     const std::vector<GivenBuff>& buffs() const { return buffs_; }
     void set_buffs(std::vector<GivenBuff> buffs) { buffs_ = std::move(buffs); }
+    void addBuff(GivenBuff buff) { buffs_.push_back(std::move(buff)); }
 
     // What came back to the attacker
 

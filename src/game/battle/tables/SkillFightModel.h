@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/records/BasicModel.h"
+#include "game/battle/FightTypes.h"
 
 namespace Quillmoor {
+
+class FightNormalAttackRecord;
+class FightSkillAttackRecord;
 
 /// The numbers with which a skill, of a pet or of the trainer, enters a battle.
 class SkillFightModel : public Record<SkillFightModel> {
@@ -23,6 +27,15 @@ public:
     int breakTime() const { return breakTime_; }
 
     SkillFightModel* clone() const;
+
+    // In a battle (rules/)
+
+    /// Rolls for a critical hit and answers its bonus, or -1. The pet may be null.
+    static double checkFierce(const FightPetModel* pet);
+    /// Counts as dodged when a pet is missing.
+    static FightNormalAttackRecord* normalAttack(FightPetModel* attacker, FightPetModel* defender);
+    /// Without the skill's buffs. A trainer's skill has no attacker.
+    FightSkillAttackRecord* skillAttack(FightPetModel* attacker, const FightPets& targets) const;
 
 private:
     int faction_ = 0;

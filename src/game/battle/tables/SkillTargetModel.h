@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/records/BasicModel.h"
+#include "game/battle/FightTypes.h"
 
 namespace Quillmoor {
+
+class FightPetRegiment;
 
 /// Whom a skill aims at: [type, side, the weights of the three battle slots].
 class SkillTargetModel : public Record<SkillTargetModel> {
@@ -14,6 +17,9 @@ public:
     int regiment() const { return regiment_; }
     /// A pet in a slot without weight cannot be aimed at.
     const std::vector<int>& probabilities() const { return probabilities_; }
+
+    /// When no pet of the side has weight, any one of them. A trainer's skill has no actor. (rules/Targets.cpp)
+    FightPets getTarget(FightPetRegiment* ownSide, FightPetRegiment* enemySide, FightPetModel* actor) const;
 
 private:
     int type_ = 0;
