@@ -35,6 +35,7 @@ void bindBattleRules(Module& qm);
 void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
 void bindGuide(Module& qm);
+void bindFriends(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -26,6 +26,7 @@ void register_all_quillmoor() {
     bindEquipment(qm);
     bindMapTables(qm);
     bindGuide(qm);
+    bindFriends(qm);
     bindApp(qm);
 }
 

@@ -9,6 +9,10 @@ UserModel* currentUser() {
     return UserManager::getInstance()->user();
 }
 
+std::string currentUserId() {
+    return currentUser() ? currentUser()->id() : std::string{};
+}
+
 PetBagModel* currentPetBag() {
     return currentUser() ? currentUser()->petBag() : nullptr;
 }

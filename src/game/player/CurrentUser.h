@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/player/user/Reputation.h"
 
 namespace Quillmoor {
@@ -8,11 +10,12 @@ class PetBagModel;
 class UserModel;
 
 // The short way to the signed-in player. Nobody is signed in before the first "user/init" has been read, and that
-// includes the time in which it is being read: a pointer is then null and a number 0.
+// includes the time in which it is being read: a pointer is then null, a text empty and a number 0.
 //
 //     if (PetBagModel* bag = currentPetBag()) bag->removePet(id);
 
 UserModel* currentUser();
+std::string currentUserId();
 PetBagModel* currentPetBag();
 int currentUserLevel();
 int currentVipLevel();

@@ -187,6 +187,7 @@ void UserManager::adoptUser(JsonView data, JsonView events, int code) {
     }
     Shell::get().reportLogin();
     ObserverManager::postMessage(kRefreshAllButtons);
+    loadFriends();
 }
 
 void UserManager::connectWebsocket() {

@@ -6,7 +6,9 @@
 namespace Quillmoor {
 
 class CountDownTimer;
+class FriendModel;
 class UserModel;
+enum class ChatType;
 
 /// Signs the player in, downloads the player's record and keeps it. See CurrentUser.h for the short way to it.
 class UserManager : public Object, public Singleton<UserManager>, public Account {
@@ -38,6 +40,19 @@ public:
     std::string userId() const override { return userId_; }
     void set_userId(std::string id) { userId_ = std::move(id); }
 
+    // Contacts: the players met in a chat. The private ones are also kept in the local database.
+
+    /// Adds the stored contacts, after dropping those of another player.
+    void loadFriends();
+    FriendModel* getFriend(const std::string& id) const;
+    /// The latest chat first.
+    RetainedVector<FriendModel> getFriendList(ChatType type) const;
+    /// False when the contact is known already, or could not be stored.
+    bool addFriend(FriendModel* contact);
+    /// Adds the contact, or brings the known one up to date. False when it has no id, or could not be stored.
+    bool updateFriend(FriendModel* contact, bool persist);
+    void updateSessionTime(const std::string& id, int time);
+
     /// A place as the player reads it: the province's name and the city.
     static std::string getLocationInfo(const std::string& provinceId, const std::string& city);
 
@@ -53,6 +68,8 @@ private:
     bool needLogin_ = true;
     std::string userId_;
     Weak<CountDownTimer> keepAlive_;
+    RetainedMap<std::string, FriendModel> friends_;
+    std::string friendsOwner_;
 };
 
 }  // namespace Quillmoor
