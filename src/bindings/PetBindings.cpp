@@ -114,7 +114,7 @@ void bindQuestions(Script::Class<PetModel>& pet) {
 }
 
 void bindStatsAndPreviews(Script::Class<PetModel>& pet) {
-    pet.function("calculateProperty", &PetModel::calculateProperty)
+    pet.function("calculateProperty", &PetModel::calculateProperty, nullptr)
         .method("getFinalProperty", &PetModel::getFinalProperty)
         .method("getFinalPropertyForFight", &PetModel::getFinalPropertyForFight)
         .method("getExtraProperty", &PetModel::getExtraProperty)

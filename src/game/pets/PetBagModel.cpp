@@ -83,7 +83,7 @@ void PetBagModel::addPet(PetModel* pet) {
 void PetBagModel::updatePet(PetModel* pet) {
     if (!pet || !pet->race()) return;
     Retained<PetModel>& entry = pets_[pet->id()];
-    if (entry && entry != pet) withdraw(pet->id());
+    if (entry) withdraw(pet->id());
     entry = pet;
     place(pet, pet->position());
 }

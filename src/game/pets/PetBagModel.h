@@ -32,7 +32,7 @@ public:
 
     /// Leaves the lineup alone, and refuses an id that the bag has.
     void addPet(PetModel* pet);
-    /// Adds or replaces the pet, and puts it at its position.
+    /// Adds or replaces the pet, and puts it at its position and no other.
     void updatePet(PetModel* pet);
     bool removePet(const std::string& id);
 

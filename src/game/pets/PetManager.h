@@ -10,7 +10,7 @@ class PetModel;
 class RaceModel;
 
 /// Serves the pet lists that are not the player's bag: those in replies, the handbook, a trial's pets.
-class PetManager : public Singleton<PetManager> {
+class PetManager : public Object, public Singleton<PetManager> {
 public:
     using Pets = RetainedVector<PetModel>;
     using PetsCallback = std::function<void(const Pets& pets, int code, const std::string& message)>;

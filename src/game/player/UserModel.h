@@ -56,7 +56,7 @@ public:
     FightPetRegiment* getFightPetRegiment();
     /// The cheapest first.
     ObjectVector* getPetsForDecomposition() const;
-    void changePetPosition(const std::string& petId, int position);
+    bool changePetPosition(const std::string& petId, int position);
     void lineUpFinished(const PetsByPosition& lineup);
     void uploadLineUpInfo(Callback callback);
 

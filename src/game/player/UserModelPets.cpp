@@ -64,8 +64,8 @@ ObjectVector* UserModel::getPetsForDecomposition() const {
     return ObjectVector::create(pets);
 }
 
-void UserModel::changePetPosition(const std::string& petId, int position) {
-    petBag_->changePetPosition(petId, position);
+bool UserModel::changePetPosition(const std::string& petId, int position) {
+    return petBag_->changePetPosition(petId, position);
 }
 
 void UserModel::lineUpFinished(const PetsByPosition& lineup) {

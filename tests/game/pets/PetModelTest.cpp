@@ -79,7 +79,7 @@ TEST_F(PetModelTest, PreviewsFollowTheGrowthFormula) {
     EXPECT_NEAR(pet->getNextStairPet()->property()->attack(), (72 + 49 * 14) * 1.2 * 1.1, 1e-9);
     EXPECT_EQ(pet->nextLevelPet()->maxExp(), 5100);
     EXPECT_EQ(pet->nextLevelPet()->skillMap(), pet->skillMap());
-    EXPECT_EQ(PetModel::calculateProperty(pet->baseProperty(), pet->race(), 0, 0, nullptr)->attack(), 72);
+    EXPECT_EQ(lua<int>("local pet = ... return pet:calculateProperty(pet:baseProperty(), pet:race(), 0, 0, nil):attack()", {pet}), 72);
     EXPECT_EQ(pet->generateNewPetModel(1, 1, "4040"), nullptr);
     EXPECT_EQ(advancedPet("p7")->getNextStairPet(), nullptr);
 }
@@ -177,6 +177,14 @@ TEST_F(PetModelTest, TheBagListsTheLineupFirstAndKeepsItsSlotsTrue) {
 
     bag->updatePet(PetModel::createWithString(R"({"id": "first", "pid": "1009"})"));
     EXPECT_EQ(bag->getByPosition(1), nullptr);
+
+    bag->getPetById("second")->set_position(6);
+    bag->updatePet(bag->getPetById("second"));
+    EXPECT_EQ(bag->getByPosition(5), nullptr) << "A pet stands at one position";
+
+    bag->initWithString(R"([{"id": "twice", "pid": "1009", "up": 1}, {"id": "twice", "pid": "1009", "up": 2}])");
+    EXPECT_EQ(bag->getByPosition(1), nullptr);
+    EXPECT_EQ(bag->getByPosition(2), bag->getPetById("twice"));
 }
 
 TEST_F(PetModelTest, TheHandbookIsForgottenWithItsPlayer) {
