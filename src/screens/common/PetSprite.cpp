@@ -156,7 +156,8 @@ void PetSprite::collectFrames(AnimationType type) {
 }
 
 Action* PetSprite::actionOfAnimationType(AnimationType type, double scale) {
-    const Frames* frames = getFramesOfAnimationType(type);
+    // An empty sprite has no idle frames to go back to, and would be left showing the last frame.
+    const Frames* frames = totalFrames() > 0 ? getFramesOfAnimationType(type) : nullptr;
     if (!frames) return nullptr;
     return Actions::sequence({
         actionOfStopIdle(),

@@ -105,6 +105,16 @@ TEST_F(PetViewsTest, ASpeciesThatCannotBeDrawnGivesAnEmptyNodeOnlyForAPet) {
     empty->playAnimationWithEaseForever();
     runFrames();
     EXPECT_EQ(empty->frame(), nullptr);
+
+    PetSprite* boneless = PetSprite::createWithModel(PetModel::createWithString(R"({"pid": "8"})"), false);
+    EXPECT_EQ(boneless->actionOfAnimationType(Animation::Attack), nullptr) << "Its sheets exist";
+}
+
+TEST_F(PetViewsTest, ASpriteTakesItsRestPoseAfterAnIdlePass) {
+    PetSprite* sprite = onStage(PetSprite::createWithRace(findRow<RaceModel>(1001), true));
+    sprite->playAnimationWithEaseForever();
+    runFor((sprite->totalFrames() + 1) * 0.1 / 1.5);
+    EXPECT_THAT(*sprite->getFramesOfAnimationType(Animation::XiuXian), ::testing::Contains(sprite->frame()));
 }
 
 }  // namespace

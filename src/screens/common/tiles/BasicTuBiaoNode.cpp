@@ -29,7 +29,7 @@ void BasicTuBiaoNode::outline(Text* label) {
 
 Node* BasicTuBiaoNode::addGreyCopy(Node* original, const std::string& path, int zOrder, const char* name) {
     show(false, {original});
-    Node* copy = original && !path.empty() ? ExtraEffectSprite::createGreySprite(path) : nullptr;
+    Node* copy = original && root() && !path.empty() ? ExtraEffectSprite::createGreySprite(path) : nullptr;
     if (!copy) return nullptr;
     copy->setName(name);
     copy->setAnchorPoint({0, 0});

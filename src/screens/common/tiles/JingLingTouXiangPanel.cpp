@@ -277,7 +277,7 @@ void JingLingTouXiangPanel::openChipDialog() const {
 void JingLingTouXiangPanel::openRaceDialog() const {
     const RaceModel* race = pet_ ? pet_->race() : race_.get();
     Node* scene = Stage::getInstance()->runningScene();
-    if (!race || !scene) return;
+    if (!race || race->id().empty() || !scene) return;
     scene->addChild(LuaManager::getInstance()->loadNodeFromFile("gui/ui/dialogs/RaceInfoDialog", {race->id()}),
                     kDialogZOrder);
 }
