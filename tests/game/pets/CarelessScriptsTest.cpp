@@ -30,9 +30,10 @@ constexpr const char* kMisuse = R"(
 using CarelessScriptsTest = GameTest;
 
 TEST_F(CarelessScriptsTest, EmptyRecordsAndSenselessArgumentsCrashNothing) {
-    for (const char* record : {"UserModel", "UserInfoModel", "UserExperienceModel", "UserWealthModel",
-                               "UserUpgradeModel", "EventModel", "PetModel", "PetBagModel", "PropertyModel", "RaceModel",
-                               "SimpleRaceModel", "CharacterModel", "PetAdvanceModel", "PetAttributeModel", "PetChipModel"}) {
+    for (const char* record :
+         {"UserModel", "UserInfoModel", "UserExperienceModel", "UserWealthModel", "UserUpgradeModel", "EventModel",
+          "PetModel", "PetBagModel", "PropertyModel", "RaceModel", "SimpleRaceModel", "CharacterModel",
+          "PetAdvanceModel", "PetAttributeModel", "PetChipModel"}) {
         EXPECT_GT(lua<int>(kMisuse, {record, "class:create()"}), 0) << record;
     }
     const std::pair<const char*, const char*> others[] = {

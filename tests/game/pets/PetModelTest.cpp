@@ -79,7 +79,10 @@ TEST_F(PetModelTest, PreviewsFollowTheGrowthFormula) {
     EXPECT_NEAR(pet->getNextStairPet()->property()->attack(), (72 + 49 * 14) * 1.2 * 1.1, 1e-9);
     EXPECT_EQ(pet->nextLevelPet()->maxExp(), 5100);
     EXPECT_EQ(pet->nextLevelPet()->skillMap(), pet->skillMap());
-    EXPECT_EQ(lua<int>("local pet = ... return pet:calculateProperty(pet:baseProperty(), pet:race(), 0, 0, nil):attack()", {pet}), 72);
+    EXPECT_EQ(
+        lua<int>("local pet = ... return pet:calculateProperty(pet:baseProperty(), pet:race(), 0, 0, nil):attack()",
+                 {pet}),
+        72);
     EXPECT_EQ(pet->generateNewPetModel(1, 1, "4040"), nullptr);
     EXPECT_EQ(advancedPet("p7")->getNextStairPet(), nullptr);
 }
