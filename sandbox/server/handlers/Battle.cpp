@@ -18,9 +18,11 @@ void settleBattle(Call& call) {
 
 /// A pet that nobody owns.
 void inventPet(Call& call) {
+    Content& content = call.world().content;
+    Player nobody{content.startingPlayer("new"), content};
     Json::Value pet = call.document("pet");
-    merge(pet, object({{"id", call.player().nextId()}, {"level", call.integer("level", 1)}}));
-    call.player().setSpecies(pet, call.text("pid"));
+    merge(pet, object({{"id", nobody.nextId()}, {"level", call.integer("level", 1)}}));
+    nobody.setSpecies(pet, call.text("pid"));
     call.data["petList"] = array({pet});
 }
 
