@@ -80,7 +80,7 @@ public:
 
     // Android has none of these.
     bool isMapViewVisible() const { return false; }
-    void setNotificationVisible(bool /*visible*/) {}
+    void setNotificationVisible(bool /*visible*/) override {}
     void setupUMeng() {}
     void unzipConfig() {}
     void setupSDKSpecialFunction() {}

@@ -24,6 +24,7 @@ void bindLoading(Module& qm);
 void bindNet(Module& qm);
 void bindUpdates(Module& qm);
 void bindUser(Module& qm);
+void bindFightScene(Module& qm);
 void bindTiles(Module& qm);
 void bindItems(Module& qm);
 void bindConditions(Module& qm);

@@ -15,6 +15,7 @@ void register_all_quillmoor() {
     bindNet(qm);
     bindUpdates(qm);
     bindUser(qm);
+    bindFightScene(qm);
     bindTiles(qm);
     bindItems(qm);
     bindConditions(qm);

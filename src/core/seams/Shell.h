@@ -21,6 +21,8 @@ public:
     virtual void setHomeVisible(bool /*visible*/) {}
     virtual void reloadHome() {}
     virtual void purgeCache() {}
+    /// The bar of the server's announcements.
+    virtual void setNotificationVisible(bool /*visible*/) {}
 
     /// Opens the screen of a feature that the player has unlocked. False when the id names no screen.
     virtual bool openFeature(int /*featureId*/) { return false; }

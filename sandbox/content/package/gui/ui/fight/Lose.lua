@@ -1,0 +1,3 @@
+local outcome = require("gui.ui.fight.outcome")
+
+return {create = function(stars) return outcome("Lose", "失敗", stars) end}
