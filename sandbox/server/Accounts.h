@@ -25,6 +25,8 @@ public:
     bool tryPassword(const std::string& uid, const std::string& password);
 
     const std::string& tokenOf(const std::string& uid);
+    /// The player has logged in since the server started.
+    bool hasToken(const std::string& uid) const { return tokens_.contains(uid); }
     bool isToken(const std::string& uid, const std::string& token) const;
 
     const std::map<std::string, Json::Value>& all() const { return states_; }

@@ -7,6 +7,8 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/chat/PrivateChatManager.h"
+#include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "net/servers/ServerManager.h"
 
@@ -38,6 +40,7 @@ void noteLotteryDay() {
 void fillOtherInfo(JsonView data) {
     fillItems(data["item"]);
     fillEquipment(data);
+    PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
     noteLotteryDay();
 }
 
@@ -46,6 +49,7 @@ void clearPlayerData() {
     ServerManager::getInstance()->set_isReady(false);
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
+    WorldChatManager::getInstance()->clear();
 }
 
 }  // namespace Quillmoor

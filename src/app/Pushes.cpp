@@ -8,6 +8,7 @@
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/player/CurrentUser.h"
+#include "game/social/chat/PrivateChatManager.h"
 #include "net/NotificationManager.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
@@ -39,6 +40,10 @@ void registerReminders(NotificationManager& notifications) {
 
 void ignore(JsonView /*payload*/) {}
 
+void onPrivateMessage(JsonView payload) {
+    PrivateChatManager::getInstance()->receivePush(payload);
+}
+
 void onLoginElsewhere(JsonView /*payload*/) {
     AppController::getInstance()->logout();
     // After the logout, which would take the toast away with the rest of the scene.
@@ -54,6 +59,7 @@ void onPetBackFromWork(JsonView payload) {
 
 void registerPushHandlers(NotificationManager& pushes) {
     pushes.registerPushNotification("2", ignore);
+    pushes.registerPushNotification("3", onPrivateMessage);
     pushes.registerPushNotification("4", onLoginElsewhere);
     pushes.registerPushNotification("6", onPetBackFromWork);
 }

@@ -37,6 +37,7 @@ void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
 void bindGuide(Module& qm);
 void bindFriends(Module& qm);
+void bindChat(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -28,6 +28,7 @@ void register_all_quillmoor() {
     bindMapTables(qm);
     bindGuide(qm);
     bindFriends(qm);
+    bindChat(qm);
     bindApp(qm);
 }
 

@@ -42,6 +42,8 @@ void sendTheRest(Call& call) {
     const Json::Value& state = call.player().state();
     for (const char* member : kSentLater) call.data[member] = state[member];
     for (const char* member : kSentTwice) call.data[member] = state[member];
+    // The client keeps the messages from here on.
+    call.player()["message"] = array();
 }
 
 void finishGuideStep(Call& call) {

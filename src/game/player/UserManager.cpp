@@ -10,6 +10,7 @@
 #include "game/map/tables/ProvinceModel.h"
 #include "game/player/UserModel.h"
 #include "game/player/events/EventManager.h"
+#include "game/social/chat/SensitiveWordsManager.h"
 #include "net/NetworkManager.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
@@ -58,6 +59,8 @@ RequestParams withDevice(RequestParams params) {
 
 /// The server list comes first, since it says where the login service is.
 void withServerList(const UserManager::Callback& callback, std::function<void()> goOn) {
+    // The role's name is checked next; the list is read now, while the player waits anyway.
+    SensitiveWordsManager::getInstance();
     ServerManager::getInstance()->downloadServers(
         [callback, goOn = std::move(goOn)](bool succeeded, const std::string& /*message*/) {
             succeeded ? goOn() : report(callback, false);
