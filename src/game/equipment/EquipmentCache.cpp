@@ -43,7 +43,7 @@ EquipmentCache::Pieces EquipmentCache::select(Filter accepts) const {
 
 bool EquipmentCache::initWithJson(const Json::Value& data) {
     const JsonView records = JsonView{data}["equipments"];
-    if (!records.isArray()) return false;
+    if (records.isNull()) return false;
     arsenal_.clear();
     for (const JsonView record : records) addEquipment(EquipmentModel::createWithJson(record));
     return true;
@@ -181,6 +181,8 @@ EquipmentSuitModel* EquipmentCache::getEquipmentSuit(EquipmentModel* /*piece*/) 
 void EquipmentCache::downloadEquipments(std::function<void(bool succeeded, const std::string& message)> done) {
     NetworkManager::getInstance()->get("equipment/all", {}, [this, done = std::move(done)](NetworkResponse* reply) {
         const bool hasData = !reply->data().isNull();
+        // An accepted reply that lists nothing says that the player has nothing.
+        if (hasData && reply->code() == Network::Code::kSuccess) arsenal_.clear();
         const bool succeeded = initWithJson(reply->data());
         if (hasData) isReady_ = true;
         if (done) done(succeeded, hasData ? reply->message() : "");

@@ -12,13 +12,12 @@ class EquipmentSuitModel;
 /// The player's equipment.
 class EquipmentCache : public Singleton<EquipmentCache> {
 public:
-    /// It has been downloaded.
-    bool isReady() const { return isReady_; }
-    void set_isReady(bool isReady) { isReady_ = isReady; }
-
     using Pieces = RetainedVector<EquipmentModel>;
     using Arsenal = RetainedMap<std::string, EquipmentModel>;
 
+    /// It has been downloaded.
+    bool isReady() const { return isReady_; }
+    void set_isReady(bool isReady) { isReady_ = isReady; }
     const Arsenal& arsenal() const { return arsenal_; }
     /// Never emptied: each upload names every piece that was moved in this run.
     const std::set<std::string>& positionChangedIds() const { return positionChangedIds_; }
@@ -34,6 +33,7 @@ public:
     void setPosition(EquipmentModel* piece, int position);
     void removeFromPosition(EquipmentModel* piece) { setPosition(piece, 0); }
     void exchangePosition(EquipmentModel* first, EquipmentModel* second);
+    /// Position 0 is no position: what is moved there is taken off, and nothing is put on.
     void exchangeAllAtPostion(int first, int second);
 
     EquipmentModel* getById(const std::string& id) const;
@@ -47,12 +47,14 @@ public:
     /// The unworn, the cheapest first.
     Pieces getEquipmentsForDecomposition() const;
 
-    /// Whether a better piece lies unworn: than that quality, than one worn at that position, than one that any pet
-    /// wears.
+    /// Whether a piece of that type and of a higher quality lies unworn.
     bool canChange(int type, int quality) const;
+    /// Whether an unworn piece would improve that position.
     bool canChangeAt(int position) const;
+    /// The same for any position at which a pet stands.
     bool canChange() const;
-    /// Of the pieces that a pet wears at that position, or with -1 at any.
+
+    // Of the pieces that a pet wears at that position, or with -1 at any.
     int canUpgradeCount(int position) const;
     int canAdvanceCount(int position) const;
 

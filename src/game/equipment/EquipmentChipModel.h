@@ -9,6 +9,9 @@ class EquipmentTemplateModel;
 /// A fragment of a piece of equipment.
 class EquipmentChipModel : public Record<EquipmentChipModel, ItemBase> {
 public:
+    /// The script that draws a fragment.
+    static constexpr const char* kIconModule = "gui.ui.equipment.EquipmentChipIcon";
+
     static std::string getModelCacheFileName() { return "equipchip"; }
 
     bool initWithJson(const Json::Value& value) override;
@@ -16,9 +19,6 @@ public:
     const std::string& equipmentId() const { return equipmentId_; }
     int amount() const { return amount_; }
     EquipmentTemplateModel* equipTemplate() const { return equipTemplate_; }
-
-    /// The script that draws a fragment.
-    static constexpr const char* kIconModule = "gui.ui.equipment.EquipmentChipIcon";
 
     Node* getIconNode() override;
     Node* getIconNode(int /*type*/) override { return getIconNode(); }

@@ -15,6 +15,7 @@ class PropertyModel;
 /// A piece of equipment. It is worn by a position of the lineup, not by a pet. Replies re-read it in place.
 class EquipmentModel : public Record<EquipmentModel> {
 public:
+    /// False, with the piece untouched, when its template has no row.
     bool initWithJson(const Json::Value& value) override;
 
     const std::string& templateId() const { return templateId_; }
@@ -33,6 +34,8 @@ public:
     PropertyModel* xiLianProperty() const { return xiLianProperty_; }
     /// The result of a refining that has not been kept yet; may be null.
     PropertyModel* tempXiLian() const { return tempXiLian_; }
+    void setTempXiLian(PropertyModel* block);
+    /// The plain amounts among the rebuilt bonuses.
     PropertyModel* rebuildProperty() const { return rebuildProperty_; }
     /// Two lists in step.
     const std::vector<int>& rebuildId() const { return rebuildId_; }
@@ -40,8 +43,6 @@ public:
     const std::vector<int>& diamond() const { return diamond_; }
     /// The price of the next stair; may be null.
     EquipmentStarModel* equipmentStar() const { return equipmentStar_; }
-
-    void setTempXiLian(PropertyModel* block);
 
     static int maxEquipmentLevel() { return 100; }
 

@@ -37,11 +37,12 @@ void EquipmentModel::quickUpgrade(Callback done) {
 void EquipmentModel::train(const std::string& type,
                            std::function<void(PropertyModel* result, const std::string& message)> done) {
     const auto onReply = [piece = Retained{this}, type, done = std::move(done)](NetworkResponse* reply) {
-        if (reply->data().isNull()) {
+        const JsonView result = reply->data()["xiLian"];
+        if (result.isNull()) {
             if (done) done(nullptr, "洗练失败");
             return;
         }
-        piece->setTempXiLian(PropertyModel::createWithJson(reply->data()["xiLian"]));
+        piece->setTempXiLian(PropertyModel::createWithJson(result));
         if (const auto* price = findRow<EquipmentForgeCost>(type); price && price->cost()) price->cost()->execute();
         if (done) done(piece->tempXiLian(), reply->message());
     };

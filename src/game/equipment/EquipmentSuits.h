@@ -13,8 +13,8 @@ class EquipmentSuitModel : public Creatable<EquipmentSuitModel> {
 public:
     ObjectVector* equipmentList() const { return equipmentList_; }
     void set_equipmentList(ObjectVector* equipmentList);
-    std::vector<bool> isOwned() const { return isOwned_; }
-    void set_isOwned(std::vector<bool> isOwned) { isOwned_ = isOwned; }
+    const std::vector<bool>& isOwned() const { return isOwned_; }
+    void set_isOwned(std::vector<bool> isOwned) { isOwned_ = std::move(isOwned); }
     int ownedCount() const { return ownedCount_; }
     void set_ownedCount(int ownedCount) { ownedCount_ = ownedCount; }
 
@@ -22,7 +22,7 @@ public:
 
 private:
     Retained<ObjectVector> equipmentList_;
-    std::vector<bool> isOwned_{};
+    std::vector<bool> isOwned_;
     int ownedCount_ = 0;
 };
 

@@ -10,6 +10,8 @@ class PropertyModel;
 /// A kind of equipment.
 class EquipmentTemplateModel : public Record<EquipmentTemplateModel> {
 public:
+    static constexpr int kTypeCount = 4;
+
     static std::string getModelCacheFileName() { return "equipment"; }
 
     bool initWithJson(const Json::Value& value) override;
@@ -29,8 +31,6 @@ public:
 
     /// The table lists no members of suits.
     ObjectVector* getSuits() const { return nullptr; }
-
-    static constexpr int kTypeCount = 4;
 
 private:
     int pid_ = 0;

@@ -19,10 +19,12 @@ public:
     /// The effect group that a battle plays.
     const std::string& effect() const { return effect_; }
     const std::string& icon() const { return icon_; }
-    /// This and the effect's have placeholders: see `SkillModel::powerDescription`.
+
+    // The first two have placeholders: see `SkillModel::powerDescription`.
     const std::string& description() const { return description_; }
     const std::string& effectDescription() const { return effectDescription_; }
     const std::string& objectDescription() const { return objectDescription_; }
+
     int quality() const { return quality_; }
     /// May be null.
     FactionModel* faction() const { return faction_; }
@@ -30,6 +32,7 @@ public:
     SkillFightModel* fight() const { return fight_; }
     SkillTargetModel* target() const { return target_; }
 
+    /// Scripts ask for it; the table has none.
     std::string nameImage() const { return {}; }
 
     /// It strikes the enemy in the front slot.

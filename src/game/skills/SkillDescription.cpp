@@ -8,7 +8,9 @@
 namespace Quillmoor {
 namespace {
 
+// The hurt types of a skill that does nothing but give buffs.
 constexpr int kOnlyBuffs = 6;
+constexpr int kNoFight = 100;
 
 /// What goes into the placeholders of each text. These are estimates for the player, not the battle's formulas.
 struct Figures {
@@ -96,8 +98,9 @@ std::vector<std::string> SkillModel::powerDescription(PetModel* pet) const {
     const PropertyModel* stats = pet ? pet->getFinalProperty() : nullptr;
     if (!stats) stats = PropertyModel::createEmpty();
 
+    const int hurtType = fight_ ? fight_->hurtType() : kNoFight;
     Figures figures;
-    if (fight_ && fight_->hurtType() != kOnlyBuffs) {
+    if (hurtType != kOnlyBuffs && hurtType != kNoFight) {
         figures = figuresOfHit(*fight_, *stats);
     } else if (const auto buffs = buffList(); !buffs.empty() && buffs.front()->fight()) {
         figures = figuresOfBuff(*buffs.front()->fight(), *stats);

@@ -18,6 +18,10 @@ class SkillFightModel;
 class SkillModel : public Record<SkillModel> {
 public:
     static std::string getModelCacheFileName() { return "skill"; }
+    /// The row of that id, from the table of the active or of the passive skills.
+    static SkillModel* find(const std::string& id);
+    /// What a pet does when no skill is ready.
+    static SkillModel* getNormalAttackSkill();
 
     bool initWithJson(const Json::Value& value) override;
 
@@ -40,20 +44,16 @@ public:
     SkillFightModel* fight() const { return fight_; }
     void set_fight(SkillFightModel* fight);
     ObjectVector* buffs() const { return buffs_; }
+    /// The same, typed and as a copy.
+    RetainedVector<BuffModel> buffList() const;
+
     /// The pet's slot, 1 to 4.
     int index() const { return index_; }
     void set_index(int index) { index_ = index; }
-
-    /// The same as `buffs`.
-    RetainedVector<BuffModel> buffList() const;
     /// Null for a row of the table, and once the pet is gone.
     PetModel* owner() const { return owner_; }
     void set_owner(PetModel* owner);
 
-    /// The row of that id, from the table of the active or of the passive skills.
-    static SkillModel* find(const std::string& id);
-    /// What a pet does when no skill is ready.
-    static SkillModel* getNormalAttackSkill();
     /// Of the same class.
     SkillModel* clone() const;
 
@@ -88,6 +88,7 @@ protected:
 private:
     const SkillFightModel* definedFight() const;
 
+    /// Weak, since the pet owns its skills.
     Weak<PetModel> owner_;
 
     std::string pid_;

@@ -34,13 +34,15 @@ public:
     /// Levels of the other lines that have to be reached first; may be null.
     UserSkillLearnModel* requirement1() const { return requirement1_; }
     UserSkillLearnModel* requirement2() const { return requirement2_; }
-    /// These six describe the first reward.
+
+    // The first reward; empty or 0 unless it raises a property.
     const std::string& property() const { return property_; }
     const std::string& propertyChinese() const { return propertyChinese_; }
     const std::string& propertyNameIcon() const { return propertyNameIcon_; }
     int propertyAmount() const { return propertyAmount_; }
     int faction() const { return faction_; }
     const std::string& factionIcon() const { return factionIcon_; }
+
     /// Of one training; may be null.
     ConditionList* costCondition() const { return costCondition_; }
     int cost() const { return cost_; }

@@ -17,6 +17,12 @@ class SkillBookModel;
 /// The pop-up in which a pet learns a skill from one of the books in the bag.
 class JiNengXueXiTanBan : public Creatable<JiNengXueXiTanBan, UIWidget>, public ObserverListener {
 public:
+    /// Posted with the slot as its text.
+    static constexpr const char* kSkillLearned = "NewSkillLearned";
+
+    bool init() override;
+    void initComponents() override;
+
     Button* buttonGuanBi() const { return buttonGuanBi_; }
     void set_buttonGuanBi(Button* buttonGuanBi);
     GridListView* gridViewLieBiao() const { return gridViewLieBiao_; }
@@ -25,12 +31,7 @@ public:
     PetModel* pet() const { return pet_; }
     void set_pet(PetModel* pet);
 
-    /// Posted with the slot as its text.
-    static constexpr const char* kSkillLearned = "NewSkillLearned";
-
-    bool init() override;
-    void initComponents() override;
-
+    /// Lists the books that the pet can learn into that slot, 1 to 4; a long list fills over several frames.
     void updateViewWithData(std::string factionId, PetModel* pet, int slot);
     void popPlaneEffect(Node* image, float scale);
 

@@ -15,14 +15,14 @@ class SkillBookModel;
 /// One book in the list of those that a pet can learn.
 class JiNengXueXiTanBanItem : public Creatable<JiNengXueXiTanBanItem, UIWidget> {
 public:
+    bool init() override;
+    void initComponents() override;
+
     Text* labelMingZi() const { return labelMingZi_; }
     /// Hidden: the description is shown as rich text.
     Text* labelMiaoSu() const { return labelMiaoSu_; }
     Button* buttonXueXi() const { return buttonXueXi_; }
     Widget* panelTuBiao() const { return panelTuBiao_; }
-
-    bool init() override;
-    void initComponents() override;
 
     void updateViewWithData(SkillBookModel* book);
 

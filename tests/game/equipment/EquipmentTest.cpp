@@ -45,6 +45,9 @@ TEST_F(EquipmentTest, RefiningCountsOnlyOnceItIsKept) {
     EquipmentModel* piece = cache_->getById("e1");
     const int gold = user_->getReputation(Reputation::kGold);
     piece->train("1", {});
+    awaitReplies();
+    answerNext("equipment/train", R"({"reason": "busy"})");
+    piece->train("1", [](PropertyModel*, const std::string& message) { EXPECT_EQ(message, "洗练失败"); });
     refuseNext("equipment/trainsave", 9, "busy");
     piece->saveTrain([](EquipmentModel* saved, const std::string&) { EXPECT_EQ(saved, nullptr); });
     awaitReplies();
@@ -75,6 +78,11 @@ TEST_F(EquipmentTest, RequestsRereadThePieceOrLeaveEverythingAsItWas) {
     EXPECT_THAT(codes, ::testing::ElementsAre(0, 0, 600, 77));
     EXPECT_EQ(std::tuple(piece->id(), piece->level(), piece->stair()), std::tuple("e2", 6, 1));
     EXPECT_EQ(cache_->getAllEquipments().size(), 6U);
+
+    answerNext("equipment/all", R"({"other": 1})");
+    cache_->downloadEquipments([](bool succeeded, const std::string&) { EXPECT_FALSE(succeeded); });
+    awaitReplies();
+    EXPECT_TRUE(cache_->getAllEquipments().empty());
 }
 
 TEST_F(EquipmentTest, PiecesAreListedMovedAndUploaded) {

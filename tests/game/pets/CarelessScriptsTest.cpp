@@ -55,5 +55,58 @@ TEST_F(CarelessScriptsTest, EmptyRecordsAndSenselessArgumentsCrashNothing) {
     takeScriptErrors();
 }
 
+TEST_F(CarelessScriptsTest, NorDoThoseOfItemsRewardsConditionsSkillsAndEquipment) {
+    signInAsAdvanced();
+    downloadBelongings();
+    const char* records[] = {"ItemBase",
+                             "ToolModel",
+                             "ItemModel",
+                             "RewardList",
+                             "ReputationReward",
+                             "ReputationByLevelReward",
+                             "ItemReward",
+                             "PetReward",
+                             "PetPropertyReward",
+                             "MainPetSpecificReward",
+                             "EquipmentReward",
+                             "ConditionList",
+                             "PetLevelCondition",
+                             "TimeCondition",
+                             "EquipmentCondition",
+                             "LearnSkillCondition",
+                             "ReputationFunctionCondition",
+                             "ItemFunctionCondition",
+                             "PetCondition",
+                             "SkillBaseModel",
+                             "PassiveSkillModel",
+                             "SkillBookModel",
+                             "SkillChipModel",
+                             "UserSkillModel",
+                             "UserSkillLearnModel",
+                             "EquipmentChipModel",
+                             "EquipmentSuitModel",
+                             "DecompositionGoodsModel",
+                             "ProvinceModel",
+                             "AppearModel"};
+    for (const char* record : records) EXPECT_GT(lua<int>(kMisuse, {record, "class:create()"}), 0) << record;
+    for (const char* tile : {"WuPinTuBiaoPanel", "JiNengTuBiaoPanel", "ZhuangBeiTuBiaoPanel"})
+        EXPECT_GT(lua<int>(kMisuse, {tile, "class:create(2)"}), 0) << tile;
+
+    lua(R"lua(qm.DataManager_Lua:getSkillModel(1001001):set_base(nil)
+           qm.EquipmentCache:getInstance():getById("e1"):set_equipment(nil)
+           for _, condition in ipairs(qm.ConditionList:createWithString("[[1, 19, 1001, 1001000], [1, 10, 999999, 1, 0, 0, 0]]"):conditions()) do
+               condition:check() condition:getQuality() condition:getIconNode()
+           end
+           for _, class in ipairs{qm.SkillModel, qm.SkillBookModel, qm.SkillChipModel} do
+               qm.JiNengTuBiaoPanel:create(2):updateWithData(class:create())
+           end
+           qm.ZhuangBeiTuBiaoPanel:create(1):updateWithData(qm.EquipmentModel:create()))lua");
+    EXPECT_GT(lua<int>(kMisuse, {"EquipmentModel", "class:create()"}), 0);
+    for (const char* manager : {"DecompositionManager", "ItemManager", "EquipmentCache"})
+        EXPECT_GT(lua<int>(kMisuse, {manager, "class:getInstance()"}), 0) << manager;
+    runFrames();
+    takeScriptErrors();
+}
+
 }  // namespace
 }  // namespace Testing

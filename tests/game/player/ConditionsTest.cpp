@@ -47,11 +47,10 @@ TEST_F(ConditionsTest, EachRequirementJudgesThePlayer) {
 
 TEST_F(ConditionsTest, ABadEntryIsLoggedAndSkipped) {
     EXPECT_EQ(ConditionList::createWithJson({}), nullptr);
-    const std::pair<const char*, const char*> cases[] = {{"[[1, 99, 5]]", "Error: invalid condition json"},
-                                                         {"[[2, 9]]", "Error: invalid function json"},
-                                                         {"[5]", "condition格式错误"},
-                                                         {"[[1, 1, 10]]", "user condition format error."},
-                                                         {"[[3, 1, 5]]", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"[[1, 99, 5]]", "Error: invalid condition json"},     {"[[2, 9]]", "Error: invalid function json"},
+        {"[[1, 101, 3, 5]]", "Error: invalid condition json"}, {"[5]", "condition格式错误"},
+        {"[[1, 1, 10]]", "user condition format error."},      {"[[3, 1, 5]]", ""}};
     for (const auto& [list, line] : cases) {
         clearLog();
         EXPECT_TRUE(ConditionList::createWithString(list)->conditions().empty()) << list;

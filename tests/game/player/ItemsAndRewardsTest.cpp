@@ -59,6 +59,16 @@ TEST_F(ItemsAndRewardsTest, ComposingSpendsTheChipsAndARefusalNothing) {
     for (const auto& [id, count] : counts) EXPECT_EQ(items_->getItemCount(id), count) << id;
 }
 
+TEST_F(ItemsAndRewardsTest, AComposedPetThatCannotBeReadSpendsNothingAndIsNotReported) {
+    signInAsAdvanced();
+    downloadBelongings();
+    const int chips = items_->getItemCount("101002");
+    answerNext("pet/merge", R"({"pet": {"id": "odd", "pid": "4040"}})");
+    items_->compositePetChip("101002", [](PetModel*, const std::string&) { ADD_FAILURE(); });
+    awaitReplies();
+    EXPECT_EQ(items_->getItemCount("101002"), chips);
+}
+
 TEST_F(ItemsAndRewardsTest, EachKindOfRewardReachesItsPlace) {
     const UserModel* user = signInAsAdvanced(R"({"user": {"gold": 0, "diamond": 0, "masterPid": 1001}})");
     const RewardList* list = RewardList::createWithString(R"([[1, 4, 50], [2, 301001, 3], [3, 3, 1.5, 10], [1, 2, 50],
@@ -112,6 +122,11 @@ TEST_F(ItemsAndRewardsTest, EachRewardHasItsTile) {
         EXPECT_EQ(reward->getSmallIconNode()->scaleX(), expected.smallScale) << expected.reward;
     }
     EXPECT_FALSE(hasLogged("[Error]")) << log();
+
+    const Retained<BaseReward> kept = BaseReward::createWithString("[2, 301001, 2]");
+    const Weak<Node> tile = kept->getIconNode();
+    runFrames();
+    EXPECT_FALSE(tile);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/tables/DataManager.h"
+#include "game/battle/tables/SkillFightModel.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/player/items/ItemManager.h"
@@ -56,6 +57,9 @@ TEST_F(SkillsTest, ADescriptionFillsOnlyItsRealPlaceholders) {
         EXPECT_EQ(texts[0] + "|" + texts[1], expected) << hurtType;
     }
     EXPECT_EQ(pet->getSkillByIndex(2)->powerDescription(pet)[1], "普攻提升10.0");
+    SkillModel* withNumbers = pet->getSkillByIndex(2)->clone();
+    withNumbers->set_fight(SkillFightModel::createWithString(R"({"hurttype": 100})"));
+    EXPECT_EQ(withNumbers->powerDescription(pet)[1], "普攻提升10.0");
     EXPECT_EQ(pet->getSkillBuffProperty()->attack(), 10);
 }
 

@@ -3,7 +3,7 @@
 namespace Quillmoor {
 
 ConditionType BasicCondition::typeOf(JsonView entry) {
-    return ConditionType{saturated(entry[0].integer() * std::int64_t{100} + entry[1].integer())};
+    return ConditionType{saturated(entry[0].integer() * std::int64_t{kKindsPerCategory} + entry[1].integer())};
 }
 
 bool BasicCondition::initWithJson(const Json::Value& value) {

@@ -35,6 +35,8 @@ enum class ConditionType {
 /// One requirement or cost. It is checked before a request is sent, and executed once the server has accepted it.
 class BasicCondition : public Record<BasicCondition> {
 public:
+    static constexpr int kKindsPerCategory = 100;
+
     static ConditionType typeOf(JsonView entry);
 
     bool initWithJson(const Json::Value& value) override;
@@ -50,11 +52,13 @@ public:
     /// Takes the cost from what the device knows of the player.
     virtual bool execute() { return true; }
 
-    /// How much is asked for, and how much the player has.
+    /// How much is asked for.
     virtual int getCount() const { return 0; }
+    /// How much the player has.
     virtual int getTotalCount() const { return 0; }
     virtual int getQuality() const { return 0; }
     virtual std::string getIcon() const { return {}; }
+
     // Null when the condition has no picture.
     virtual Node* getIconNode() { return nullptr; }
     virtual Node* getIconNode(int /*tileType*/) { return nullptr; }

@@ -43,7 +43,9 @@ BasicCondition* makeCondition(JsonView entry) {
 BasicCondition* readCondition(JsonView entry) {
     const int category = entry[0].integer();
     if (category != kRequirement && category != kCost) return nullptr;
-    BasicCondition* condition = makeCondition(entry);
+    // A kind beyond two digits would spell a code of another category.
+    const int kind = entry[1].integer();
+    BasicCondition* condition = kind >= 0 && kind < BasicCondition::kKindsPerCategory ? makeCondition(entry) : nullptr;
     if (!condition) {
         logLine(category == kRequirement ? "Error: invalid condition json = %s" : "Error: invalid function json = %s",
                 styledJson(entry));
@@ -62,7 +64,6 @@ bool ConditionList::initWithJson(const Json::Value& value) {
             conditions_.emplace_back(condition);
         }
     }
-
     return true;
 }
 

@@ -10,15 +10,16 @@ class ObjectVector;
 /// empty one: see `passes` and `firstCount`.
 class ConditionList : public Record<ConditionList> {
 public:
-    bool initWithJson(const Json::Value& value) override;
-
-    const RetainedVector<BasicCondition>& conditions() const { return conditions_; }
-    /// Null until `getConditionsInObjectVector` has made it.
-    ObjectVector* conditionsVector() const { return conditionsVector_; }
-
     static bool passes(const ConditionList* list) { return !list || list->check(); }
     /// What the first condition asks for.
     static int firstCount(const ConditionList* list);
+
+    bool initWithJson(const Json::Value& value) override;
+
+    const RetainedVector<BasicCondition>& conditions() const { return conditions_; }
+    ObjectVector* getConditionsInObjectVector();
+    /// Null until `getConditionsInObjectVector` has made it.
+    ObjectVector* conditionsVector() const { return conditionsVector_; }
 
     // Neither stops at the first that fails.
     bool check() const { return all(&BasicCondition::check); }
@@ -27,8 +28,6 @@ public:
     /// Hands the parameter to each condition of that type.
     void setParam(ConditionType type, const std::string& key, Object* object) const;
     void setParam(ConditionType type, const std::string& key, const std::string& text) const;
-
-    ObjectVector* getConditionsInObjectVector();
 
 private:
     bool all(bool (BasicCondition::*operation)()) const;

@@ -121,7 +121,7 @@ std::string LearnSkillCondition::getName() const {
 }
 
 int LearnSkillCondition::getQuality() const {
-    return skill_ ? skill_->base()->quality() : 0;
+    return skill_ && skill_->base() ? skill_->base()->quality() : 0;
 }
 
 Node* LearnSkillCondition::getIconNode() {

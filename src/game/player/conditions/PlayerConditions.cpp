@@ -104,7 +104,7 @@ bool EquipmentCondition::initWithJson(const Json::Value& value) {
 int EquipmentCondition::getTotalCount() const {
     const auto counts = [this](const EquipmentModel* piece) {
         return (equipmentTemplateId_ == kAnyEquipment || piece->templateId() == equipmentTemplateId_) &&
-               piece->level() >= minLevel_ && piece->stair() >= minStair_ &&
+               piece->level() >= minLevel_ && piece->stair() >= minStair_ && piece->equipment() &&
                piece->equipment()->quality() >= minQuality_;
     };
     return static_cast<int>(std::ranges::count_if(EquipmentCache::getInstance()->getAllEquipments(), counts));

@@ -33,10 +33,11 @@ public:
     std::string toString() const;
 
 private:
-    std::vector<int> list_;
-    std::vector<int> weekdayWindows_;
-
     TimeType timeType_{};
+    /// Days or seconds, by the type.
+    std::vector<int> list_;
+    /// The second list of `TimesOfWeekdays`.
+    std::vector<int> weekdayWindows_;
 };
 
 }  // namespace Quillmoor

@@ -164,6 +164,7 @@ ObjectVector* ItemManager::getSkillBookForDecomposition() const {
 void ItemManager::compositeSkillChip(
     const std::string& chipId, std::function<void(SkillBookModel* book, int code, const std::string& message)> done) {
     const auto onReply = [this, chipId, done = std::move(done)](NetworkResponse* reply) {
+        if (!currentUser()) return;
         const JsonView rewards = reply->data()["reward"];
         SkillBookModel* book = rewardedBook(rewards);
         if (book) {
@@ -181,8 +182,11 @@ void ItemManager::compositePetChip(const std::string& chipId,
     if (!chip) return;
     const auto onReply = [this, chip, done = std::move(done)](NetworkResponse* reply) {
         PetBagModel* bag = currentPetBag();
-        PetModel* pet = bag ? PetModel::createWithJson(reply->data()["pet"]) : nullptr;
-        if (pet) {
+        if (!bag) return;
+        PetModel* pet = nullptr;
+        if (const JsonView record = reply->data()["pet"]; !record.isNull()) {
+            pet = PetModel::createWithJson(record);
+            if (!pet) return;
             subItem(chip->id(), chip->amount());
             bag->addPet(pet);
         }

@@ -15,22 +15,17 @@ public:
     /// The list has been downloaded.
     bool isReady() const { return isReady_; }
     void set_isReady(bool isReady) { isReady_ = isReady; }
-    /// This and the next two count the stacks of which there are enough to make a whole.
-    int canCompositePetChipCount() const { return canCompositePetChipCount_; }
-    void set_canCompositePetChipCount(int canCompositePetChipCount) {
-        canCompositePetChipCount_ = canCompositePetChipCount;
-    }
-    int canCompositeSkillChipCount() const { return canCompositeSkillChipCount_; }
-    void set_canCompositeSkillChipCount(int canCompositeSkillChipCount) {
-        canCompositeSkillChipCount_ = canCompositeSkillChipCount;
-    }
-    int canCompositeEquipmentChipCount() const { return canCompositeEquipmentChipCount_; }
-    void set_canCompositeEquipmentChipCount(int canCompositeEquipmentChipCount) {
-        canCompositeEquipmentChipCount_ = canCompositeEquipmentChipCount;
-    }
-    int passiveSkillBookCount() const { return passiveSkillBookCount_; }
-    void set_passiveSkillBookCount(int passiveSkillBookCount) { passiveSkillBookCount_ = passiveSkillBookCount; }
 
+    // The stacks of which there are enough to make a whole.
+    int canCompositePetChipCount() const { return canCompositePetChipCount_; }
+    void set_canCompositePetChipCount(int count) { canCompositePetChipCount_ = count; }
+    int canCompositeSkillChipCount() const { return canCompositeSkillChipCount_; }
+    void set_canCompositeSkillChipCount(int count) { canCompositeSkillChipCount_ = count; }
+    int canCompositeEquipmentChipCount() const { return canCompositeEquipmentChipCount_; }
+    void set_canCompositeEquipmentChipCount(int count) { canCompositeEquipmentChipCount_ = count; }
+
+    int passiveSkillBookCount() const { return passiveSkillBookCount_; }
+    void set_passiveSkillBookCount(int count) { passiveSkillBookCount_ = count; }
     /// The books of that faction that the player holds.
     int skillBookCount(const std::string& faction) const;
 
@@ -40,7 +35,9 @@ public:
     void initItemListWithJson(const Json::Value& counts);
     void clearData();
 
+    /// A tool of a mission, and an id without a template, are ignored.
     void addItem(const std::string& id, int count);
+    /// Takes no more than there is; an empty stack leaves the bag.
     void subItem(const std::string& id, int count);
 
     ItemModel* getItemById(const std::string& id) const;
@@ -56,7 +53,8 @@ public:
     /// The cheapest first.
     ObjectVector* getSkillBookForDecomposition() const;
 
-    // The book or pet is null when the request failed.
+    // The book or pet is null when the request failed. There is no call at all once the player has signed out, nor for
+    // a pet that cannot be read or a pet chip without a row.
     void compositeSkillChip(const std::string& chipId,
                             std::function<void(SkillBookModel* book, int code, const std::string& message)> done);
     void compositePetChip(const std::string& chipId,

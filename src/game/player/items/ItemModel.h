@@ -7,6 +7,9 @@ namespace Quillmoor {
 /// A stack of one item.
 class ItemModel : public Record<ItemModel> {
 public:
+    /// Null when the id has no template.
+    static ItemModel* createWithParams(const std::string& id, int count);
+
     const std::string& itemId() const { return itemId_; }
     ItemType itemType() const { return itemType_; }
     /// Null only in a record that was made empty.
@@ -15,9 +18,6 @@ public:
     /// Whether there are enough to make a whole.
     bool canComposite() const { return canComposite_; }
     void set_canComposite(bool canComposite) { canComposite_ = canComposite; }
-
-    /// Null when the id has no template.
-    static ItemModel* createWithParams(const std::string& id, int count);
 
     void addItemCount(int count);
     /// Stops at 0.

@@ -43,8 +43,9 @@ void ItemReward::recieveReward(Object* /*target*/) {
 }
 
 Node* ItemReward::getIconNode(RewardIconType type) {
-    iconNode_ = orEmpty(makeTile(type == RewardIconType::Bare));
-    return type == RewardIconType::Small ? scaledTile(iconNode_, kSmallItemScale) : iconNode_.get();
+    Node* tile = orEmpty(makeTile(type == RewardIconType::Bare));
+    iconNode_ = tile;
+    return type == RewardIconType::Small ? scaledTile(tile, kSmallItemScale) : tile;
 }
 
 Node* ItemReward::getSmallIconNode() {

@@ -2,10 +2,6 @@
 
 #include "game/player/rewards/BaseReward.h"
 
-namespace Tavin {
-class Node;
-}  // namespace Tavin
-
 namespace Quillmoor {
 
 /// [2, item, count]
@@ -14,7 +10,7 @@ public:
     bool initWithJson(const Json::Value& value) override;
 
     const std::string& itemId() const { return itemId_; }
-    /// The tile that was made last.
+    /// The tile that was made last, while it lives.
     Node* iconNode() const { return iconNode_; }
 
     void recieveReward(Object* target) override;
@@ -28,7 +24,8 @@ private:
     Node* makeTile(bool isBare) const;
 
     std::string itemId_;
-    Retained<Node> iconNode_;
+    /// Weak, since a reward in a table outlives every screen that showed it.
+    Weak<Node> iconNode_;
 };
 
 }  // namespace Quillmoor

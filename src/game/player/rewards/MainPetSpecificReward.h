@@ -27,7 +27,6 @@ private:
     BaseReward* firstReward();
 
     Json::Value listsByRace_;
-
     Retained<RewardList> rewards_;
 };
 

@@ -12,6 +12,7 @@
 namespace Quillmoor {
 namespace {
 
+/// Only these are received by level; 5 and 9 are currencies that only the table names.
 constexpr std::array kScaledByLevel{Reputation::kGold, Reputation::kDiamonds, 5, Reputation::kEnergy, 9};
 
 Node* countLabel(int count) {

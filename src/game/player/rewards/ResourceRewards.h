@@ -24,7 +24,6 @@ protected:
 
 private:
     int resource_ = 0;
-
     std::string reputationId_;
 };
 

@@ -7,7 +7,6 @@ namespace Quillmoor {
 
 bool RewardList::initWithJson(const Json::Value& value) {
     for (const JsonView entry : JsonView{value}) addReward(BaseReward::createWithJson(entry));
-
     return true;
 }
 

@@ -13,18 +13,18 @@ class SkillModel;
 /// The tile of a skill, a skill book or a skill chip. A tap opens the dialog that describes it.
 class JiNengTuBiaoPanel : public Creatable<JiNengTuBiaoPanel, BasicTuBiaoNode> {
 public:
+    using Type = JiNengTuBiaoType;
+
+    using Creatable::init;
+    bool init(Type type);
+    void initComponents() override;
+
     SkillModel* skill() const { return skill_; }
     void set_skill(SkillModel* skill);
     SkillBookModel* skillBook() const { return skillBook_; }
     void set_skillBook(SkillBookModel* skillBook);
     SkillChipModel* skillChip() const { return skillChip_; }
     void set_skillChip(SkillChipModel* skillChip);
-
-    using Type = JiNengTuBiaoType;
-
-    using Creatable::init;
-    bool init(Type type);
-    void initComponents() override;
 
     // Null changes nothing.
     void updateWithData(SkillModel* skill);
@@ -35,7 +35,7 @@ public:
     void setCount(int count);
     void setCountVisible(bool visible) override;
     void showLevel();
-    // The faction badge.
+    /// Shows the faction badge.
     void showXiBie();
     void hideXiBie();
     void setHighlighted(bool highlighted) override;

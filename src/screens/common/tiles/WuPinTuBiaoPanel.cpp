@@ -24,6 +24,7 @@ void WuPinTuBiaoPanel::set_item(ItemBase* item) {
 
 bool WuPinTuBiaoPanel::init(Type type) {
     type_ = type;
+    autoGrey_ = false;
     return initWithJson(findResource(ResourceKind::Layout, "TongYong_WuPin.json"));
 }
 
@@ -36,6 +37,7 @@ void WuPinTuBiaoPanel::initComponents() {
     parts_.labelShuLiang = root()->find<Text>("Label_ShuLiang");
     outline(parts_.labelShuLiang);
     setMaskVisible(false);
+    isGrey_ = false;
     if (type_ == Type::NoCount) setCountVisible(false);
     onTap([tile = Weak{this}] {
         if (!tile || !tile->item_) return;

@@ -10,18 +10,18 @@ class ItemBase;
 /// The tile of an item. A tap opens the dialog that describes it.
 class WuPinTuBiaoPanel : public Creatable<WuPinTuBiaoPanel, BasicTuBiaoNode> {
 public:
+    using Type = WuPinTuBiaoType;
+
+    using Creatable::init;
+    bool init(Type type);
+    void initComponents() override;
+
     ItemBase* item() const { return item_; }
     void set_item(ItemBase* item);
     bool isGrey() const { return isGrey_; }
     /// Whether a count of 0 turns the tile grey.
     bool autoGrey() const { return autoGrey_; }
     void set_autoGrey(bool autoGrey) { autoGrey_ = autoGrey; }
-
-    using Type = WuPinTuBiaoType;
-
-    using Creatable::init;
-    bool init(Type type);
-    void initComponents() override;
 
     void updateWithData(ItemBase* item);
     /// A tool of a mission also gets its tag.

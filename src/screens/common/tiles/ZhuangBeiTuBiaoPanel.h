@@ -16,23 +16,25 @@ class EquipmentTemplateModel;
 /// The tile of a piece of equipment. A tap opens the dialog that describes it.
 class ZhuangBeiTuBiaoPanel : public Creatable<ZhuangBeiTuBiaoPanel, BasicTuBiaoNode> {
 public:
-    /// Null when the tile shows only a template.
-    EquipmentModel* equipment() const { return equipment_; }
-
     using Type = ZhuangBeiTuBiaoType;
 
     using Creatable::init;
     bool init(Type type);
     void initComponents() override;
 
+    /// Null when the tile shows only a template.
+    EquipmentModel* equipment() const { return equipment_; }
+
     // Null changes nothing.
     void updateWithData(EquipmentModel* piece);
     void updateWithData(EquipmentTemplateModel* row, int level, int stair);
     void initAsSuit(EquipmentTemplateModel* row, bool isOwned);
+
     void initAsItem(const std::string& itemId, const std::string& iconPath, int quality, int count);
 
-    /// The background and the frame.
+    /// The background.
     void setBeiJing();
+    /// The frame.
     void setWaiKuang(int quality);
     void setCountVisible(bool visible) override;
     void setPureMode() override;
