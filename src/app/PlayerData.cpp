@@ -10,10 +10,16 @@
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
+#include "game/social/mail/MailManager.h"
 #include "net/servers/ServerManager.h"
 
 namespace Quillmoor {
 namespace {
+
+void fillMail(JsonView mails) {
+    MailManager::getInstance()->clearData();
+    MailManager::getInstance()->fill(mails);
+}
 
 void fillItems(JsonView counts) {
     auto* items = ItemManager::getInstance();
@@ -38,6 +44,7 @@ void noteLotteryDay() {
 }  // namespace
 
 void fillOtherInfo(JsonView data) {
+    fillMail(data["mail"]);
     fillItems(data["item"]);
     fillEquipment(data);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
@@ -50,6 +57,7 @@ void clearPlayerData() {
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
     WorldChatManager::getInstance()->clear();
+    MailManager::getInstance()->clearData();
 }
 
 }  // namespace Quillmoor

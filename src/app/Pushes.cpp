@@ -1,14 +1,18 @@
 // AppController: the daily reminders, and which push goes where.
 
 #include "app/AppController.h"
+#include "core/notifications/ObserverManager.h"
 #include "core/script/Tavin2d.h"
 #include "core/storage/UserPreferences.h"
+#include "core/tables/DataManager.h"
 #include "core/tables/SettingModel.h"
 #include "core/utils/Text.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/social/chat/PrivateChatManager.h"
+#include "game/social/mail/MailManager.h"
+#include "game/social/mail/MailTables.h"
 #include "net/NotificationManager.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
@@ -38,6 +42,12 @@ void registerReminders(NotificationManager& notifications) {
     }
 }
 
+void onNotice(JsonView payload) {
+    if (const auto* notice = findRow<NoticeModel>(payload[0].integer())) {
+        ObserverManager::postMessage(NoticeModel::kNewNotification, notice->generateContent(payload[1]));
+    }
+}
+
 void ignore(JsonView /*payload*/) {}
 
 void onPrivateMessage(JsonView payload) {
@@ -57,11 +67,17 @@ void onPetBackFromWork(JsonView payload) {
     if (PetModel* pet = bag ? bag->getPetById(payload[2].text()) : nullptr) pet->set_isAtWork(false);
 }
 
+void onMail(JsonView payload) {
+    MailManager::getInstance()->addNewMail(payload);
+}
+
 void registerPushHandlers(NotificationManager& pushes) {
+    pushes.registerPushNotification("1", onNotice);
     pushes.registerPushNotification("2", ignore);
     pushes.registerPushNotification("3", onPrivateMessage);
     pushes.registerPushNotification("4", onLoginElsewhere);
     pushes.registerPushNotification("6", onPetBackFromWork);
+    pushes.registerPushNotification("20", onMail);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void bindMapTables(Module& qm);
 void bindGuide(Module& qm);
 void bindFriends(Module& qm);
 void bindChat(Module& qm);
+void bindMail(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

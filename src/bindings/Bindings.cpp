@@ -29,6 +29,7 @@ void register_all_quillmoor() {
     bindGuide(qm);
     bindFriends(qm);
     bindChat(qm);
+    bindMail(qm);
     bindApp(qm);
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
+#include "game/social/mail/MailManager.h"
 
 namespace Testing {
 namespace {
@@ -26,6 +27,22 @@ TEST_F(SocialFeedsTest, MessagesComeWithTheLoginAndByPushAndStayWithTheirAccount
     switchToANewAccount();
     EXPECT_EQ(PrivateChatManager::getInstance()->unreadSessionCount(), 0);
     EXPECT_TRUE(WorldChatManager::getInstance()->messageHistory().empty());
+}
+
+TEST_F(SocialFeedsTest, MailAndNoticesArriveWithTheirTemplatesFilled) {
+    const MailManager* mail = MailManager::getInstance();
+    playToHome();
+    EXPECT_TRUE(mail->isReady());
+    push(20, R"({"id": "new", "type": 2, "info": ["蘆葦", "9"]})");
+    ASSERT_EQ(idsOf(mail->mailList()), "new m1 m2");
+    EXPECT_EQ(mail->mailList().front()->content(), "蘆葦送給你9朵花。");
+
+    push(1, R"([404, ["nobody"]])");
+    push(1, R"([2, ["5"]])");
+    EXPECT_EQ(textOf("Label_Notice"), "服務器將在5分鐘後維護。");
+
+    tapAndSettle("Button_Logout");
+    EXPECT_TRUE(mail->mailList().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
 #include "game/social/guide/GuideManager.h"
+#include "game/social/mail/MailManager.h"
 
 namespace Quillmoor {
 
@@ -210,6 +211,7 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case NewMasterSkill: learnMasterSkill(params); break;
         case MasterSkillUpgrade: upgradeMasterSkill(params); break;
         case SkillUpgrade: announceSkillUpgrade(params); break;
+        case NewMail: MailManager::getInstance()->addNewMails(params); break;
         case SkillLearnUpgrade: reachTrainingLevel(params); break;
         case MasterSkillExp: gainTrainingExperience(params); break;
         case PetsDeleted: deletePets(params); break;
