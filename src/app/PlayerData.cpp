@@ -11,6 +11,7 @@
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/wishes/WishManager.h"
 #include "net/servers/ServerManager.h"
 
 namespace Quillmoor {
@@ -57,6 +58,7 @@ void clearPlayerData() {
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
     WorldChatManager::getInstance()->clear();
+    WishManager::getInstance()->clear();
     MailManager::getInstance()->clearData();
 }
 

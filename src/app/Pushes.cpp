@@ -13,6 +13,7 @@
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/mail/MailManager.h"
 #include "game/social/mail/MailTables.h"
+#include "game/social/wishes/WishManager.h"
 #include "net/NotificationManager.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
@@ -71,6 +72,10 @@ void onMail(JsonView payload) {
     MailManager::getInstance()->addNewMail(payload);
 }
 
+void onWishAnswered(JsonView payload) {
+    WishManager::getInstance()->addMyWishRecordJson(payload);
+}
+
 void registerPushHandlers(NotificationManager& pushes) {
     pushes.registerPushNotification("1", onNotice);
     pushes.registerPushNotification("2", ignore);
@@ -78,6 +83,7 @@ void registerPushHandlers(NotificationManager& pushes) {
     pushes.registerPushNotification("4", onLoginElsewhere);
     pushes.registerPushNotification("6", onPetBackFromWork);
     pushes.registerPushNotification("20", onMail);
+    pushes.registerPushNotification("9", onWishAnswered);
 }
 
 }  // namespace

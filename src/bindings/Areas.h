@@ -39,6 +39,7 @@ void bindGuide(Module& qm);
 void bindFriends(Module& qm);
 void bindChat(Module& qm);
 void bindMail(Module& qm);
+void bindWishes(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -30,6 +30,7 @@ void register_all_quillmoor() {
     bindFriends(qm);
     bindChat(qm);
     bindMail(qm);
+    bindWishes(qm);
     bindApp(qm);
 }
 

@@ -2,6 +2,7 @@
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/wishes/WishManager.h"
 
 namespace Testing {
 namespace {
@@ -43,6 +44,17 @@ TEST_F(SocialFeedsTest, MailAndNoticesArriveWithTheirTemplatesFilled) {
 
     tapAndSettle("Button_Logout");
     EXPECT_TRUE(mail->mailList().empty());
+}
+
+TEST_F(SocialFeedsTest, ABlessingIsPushedAndTheWishEndsWithTheSession) {
+    WishManager* wishes = WishManager::getInstance();
+    playToHome();
+    wishes->readOwnWish(json(R"({"wish": {"blessCount": 3}})"));
+    push(9, R"({"record": [2, {"id": "a"}, "luck", 40]})");
+    EXPECT_EQ(wishes->myWish()->blessCount(), 4);
+
+    tapAndSettle("Button_Logout");
+    EXPECT_EQ(wishes->myWish(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "game/equipment/DecompositionManager.h"
+#include "game/social/wishes/WishManager.h"
 
 namespace Quillmoor {
 
@@ -28,6 +29,7 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     coffeeTime_ = login["coffeetime"].integer();
     readCounters(login);
     DecompositionManager::getInstance()->updateMallInfoWithJson(login);
+    WishManager::getInstance()->initWishJson(login);
 }
 
 void UserModel::readPurchases(JsonView login) {
