@@ -9,6 +9,7 @@
 #include "game/player/rewards/PetRewards.h"
 #include "game/player/rewards/RewardList.h"
 #include "game/skills/SkillBookModel.h"
+#include "game/skills/SkillChipModel.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -38,6 +39,13 @@ TEST_F(ItemsAndRewardsTest, TheRunningCountsFollowTheStacks) {
 
     items_->addItem("305001", 1);
     EXPECT_EQ(items_->getItemCount("305001"), 0);
+}
+
+TEST_F(ItemsAndRewardsTest, AChipWithoutAFactionSortsFirstAmongItsEquals) {
+    addRows<SkillChipModel>(
+        R"([{"id": 500901, "amount": 5, "faction": 4}, {"id": 500902, "amount": 5, "faction": 77}])");
+    items_->initItemListWithJson(json(R"({"500901": 1, "500902": 1})"));
+    EXPECT_EQ(idsOf(items_->getSortedSkillChipList()), "500902 500901");
 }
 
 TEST_F(ItemsAndRewardsTest, ComposingSpendsTheChipsAndARefusalNothing) {

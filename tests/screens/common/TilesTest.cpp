@@ -7,10 +7,13 @@
 #include "game/pets/PetModel.h"
 #include "game/player/items/ItemManager.h"
 #include "game/player/items/ToolModel.h"
+#include "game/skills/SkillBaseModel.h"
 #include "game/skills/SkillBookModel.h"
+#include "game/skills/SkillModel.h"
 #include "screens/common/GridListView.h"
 #include "screens/common/JiNengXueXiTanBan.h"
 #include "screens/common/JiNengXueXiTanBanItem.h"
+#include "screens/common/tiles/JiNengTuBiaoPanel.h"
 #include "screens/common/tiles/WuPinTuBiaoPanel.h"
 #include "screens/common/tiles/ZhuangBeiTuBiaoPanel.h"
 #include "support/GameTest.h"
@@ -58,6 +61,17 @@ TEST_F(TilesTest, AnEquipmentTileHandsItsPieceToTheDialog) {
     tap(tile);
     EXPECT_EQ(argumentsOfPanel("gui.ui.dialogs.EquipmentInfoDialog"), "200031");
     EXPECT_EQ(lua<std::string>("return qm.LuaManager:getInstance():getObject('[model]equipment'):id()"), "e1");
+}
+
+TEST_F(TilesTest, ASkillWithoutFactionQualityOrOwnerIsStillShownAndDescribed) {
+    addRows<SkillBaseModel>(R"({"pid": 1900000, "faction": 77, "quality": 9, "des": "a%.1fb%.1f%%c"})");
+    auto* tile = onStage(JiNengTuBiaoPanel::create(JiNengTuBiaoType::Slot));
+    tile->updateWithData(SkillModel::createWithString(R"({"id": 1900007})"));
+    tile->setGrey();
+    EXPECT_EQ(tile->parts().labelDengJi->text(), "7");
+
+    tap(tile);
+    EXPECT_EQ(argumentsOfPanel("gui.ui.dialogs.SkillInfoDialog"), "1900007, abc, ???");
 }
 
 TEST_F(TilesTest, TheLearnPopUpFillsARowAFrameAndClosesOnlyOnSuccess) {
