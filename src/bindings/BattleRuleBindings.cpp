@@ -28,14 +28,25 @@ ObjectMap* mapOf(const FightPets& targets) {
     return map;
 }
 
-FightPets petsIn(const ObjectMap& targets) {
-    std::vector<std::string> keys = targets.keys();
+FightPets petsIn(const ObjectMap* targets) {
+    if (!targets) return {};
+    std::vector<std::string> keys = targets->keys();
     std::ranges::sort(keys);
     FightPets pets;
     for (const std::string& key : keys) {
-        if (auto* pet = targets.objectAt<FightPetModel>(key)) pets.push_back(pet);
+        if (auto* pet = targets->objectAt<FightPetModel>(key)) pets.push_back(pet);
     }
     return pets;
+}
+
+/// Records have no script class of their own.
+FightSkillAttackRecord* asSkillRecord(BasicModel* record) {
+    return dynamic_cast<FightSkillAttackRecord*>(record);
+}
+
+ObjectVector* passiveRecordsOf(FightPetModel& pet) {
+    const FightRecords records = pet.checkPassiveSkill();
+    return records.empty() ? nullptr : ObjectVector::create(records);
 }
 
 ObjectMap* petsBySlot(FightPetRegiment& side) {
@@ -145,7 +156,7 @@ void bindBuffs(Module& qm) {
                 [](FightPetModel& pet, const std::vector<BuffType>& types) {
                     return ObjectVector::create(pet.checkBuffOfTypes(types));
                 })
-        .method("checkPassiveSkill", [](FightPetModel& pet) { return ObjectVector::create(pet.checkPassiveSkill()); })
+        .method("checkPassiveSkill", [](FightPetModel& pet) { return passiveRecordsOf(pet); })
         .method("isAgainstBuff", &FightPetModel::isAgainstBuff)
         .method("transferHpToOtherProperty", &FightPetModel::transferHpToOtherProperty)
         .method("checkRebirth", &FightPetModel::checkRebirth)
@@ -157,8 +168,9 @@ void bindBuffs(Module& qm) {
         .method("clone", &BuffModel::clone, nullptr)
         .method("checkHpCondition", &BuffModel::checkHpCondition)
         .method("takeEffect", &BuffModel::takeEffect)
-        .method("attach", [](BuffModel& buff, std::optional<FightPetModel*> actor, ObjectMap* targets) {
-            buff.attach(actor.value_or(nullptr), petsIn(*targets), nullptr);
+        .method("attach", [](BuffModel& buff, std::optional<FightPetModel*> actor, ObjectMap* targets,
+                             std::optional<BasicModel*> record) {
+            buff.attach(actor.value_or(nullptr), petsIn(targets), asSkillRecord(record.value_or(nullptr)));
         });
 }
 
@@ -173,16 +185,21 @@ void bindSkillUse(Module& qm) {
         .function("checkFierce", &SkillFightModel::checkFierce, nullptr)
         .function("normalAttack", &SkillFightModel::normalAttack)
         .method("skillAttack", [](SkillFightModel& skill, std::optional<FightPetModel*> attacker, ObjectMap* targets) {
-            return skill.skillAttack(attacker.value_or(nullptr), petsIn(*targets));
+            return skill.skillAttack(attacker.value_or(nullptr), petsIn(targets));
         });
     qm.extend<SkillModel>()
         .method("getTarget", [](SkillModel& skill, FightPetRegiment* own, FightPetRegiment* enemy,
                                 FightPetModel* actor) { return mapOf(skill.getTarget(own, enemy, actor)); })
-        .method("takeEffect", [](SkillModel& skill, FightPetModel* actor, ObjectMap* targets) {
-            return skill.takeEffect(actor, petsIn(*targets));
-        });
-    qm.extend<UserSkillModel>().method(
-        "takeEffect", [](UserSkillModel& skill, ObjectMap* targets) { return skill.takeEffect(petsIn(*targets)); });
+        .method("takeEffect", [](SkillModel& skill, FightPetModel* actor,
+                                 ObjectMap* targets) { return skill.takeEffect(actor, petsIn(targets)); })
+        .method("checkBuff",
+                [](SkillModel& skill, FightPetModel* actor, std::optional<ObjectMap*> targets, BasicModel* record) {
+                    if (auto* cast = asSkillRecord(record))
+                        skill.checkBuff(actor, petsIn(targets.value_or(nullptr)), cast);
+                });
+    qm.extend<UserSkillModel>().method("takeEffect", [](UserSkillModel& skill, std::optional<ObjectMap*> targets) {
+        return skill.takeEffect(petsIn(targets.value_or(nullptr)));
+    });
 }
 
 }  // namespace

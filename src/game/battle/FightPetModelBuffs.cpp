@@ -84,7 +84,9 @@ void FightPetModel::applyPropertyBuff(BuffModel& buff) {
 
 void FightPetModel::refreshPropertyBuff(BuffModel& buff) {
     if (buff.field() == PropertyField::Hp) return;
-    const double value = buff.checkHpCondition(this) ? buff.propertyChangeFor(*this) : 0;
+    // The buff's own `effect` is brought up to date outside its hp window too.
+    const int change = buff.propertyChangeFor(*this);
+    const double value = buff.checkHpCondition(this) ? change : 0;
     if (BuffProperty* entry = propertyOf(&buff)) {
         entry->value = value;
     } else if (value != 0) {

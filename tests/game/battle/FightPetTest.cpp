@@ -1,8 +1,10 @@
 #include "BattleTest.h"
+#include "core/tables/DataManager.h"
 #include "engine/scene/Node.h"
 #include "game/battle/tables/BuffEffectModel.h"
 #include "game/pets/PetBagModel.h"
 #include "game/skills/SkillModel.h"
+#include "game/skills/UserSkillModel.h"
 #include "support/Tables.h"
 
 namespace Testing {
@@ -54,6 +56,14 @@ TEST_F(FightPet, BuffsChangeItsNumbers) {
         EXPECT_EQ(fighter->getPropertyOfField(PropertyField::Attack), each.attack);
         EXPECT_EQ(fighter->getAngerOfSkill(skill), each.anger);
     }
+}
+
+TEST_F(FightPet, ABuffOutsideItsWindowKnowsItsValueButGivesNothing) {
+    FightPetModel* fighter = pet("a", R"("currentHp": 650)");
+    const BuffModel* buff = give(fighter, {PropertyByLostHp, 5, 10, 2, 0, 30});
+    fighter->checkBuffOfTypes({PropertyByLostHp});
+    EXPECT_EQ(buff->effect(), 30);
+    EXPECT_EQ(fighter->getPropertyOfField(PropertyField::Attack), 200);
 }
 
 TEST_F(FightPet, ABuffReplacesItsRelativeAndItsVisualLastsAsLongAsItDoes) {
@@ -169,6 +179,23 @@ TEST_F(FightPet, TheLineupFightsWithItsEquipmentAndScriptsCanSetItUp) {
     EXPECT_EQ(fighter->position(), 0);
     EXPECT_EQ(fighter->getPropertyOfField(PropertyField::Attack), truncated(first->getFinalProperty()->attack()));
     EXPECT_EQ(config->fightType(), FightType::Stage);
+}
+
+TEST_F(FightPet, ScriptsAddBuffsToARecordAndGetNilForNothing) {
+    const std::string stun = defineBuff({Stun});
+    FightPetModel* fighter = pet("a", knowing({defineSkill(formatText(R"("addbuff": [[100, 2, %s, 1]])", stun))}));
+    SkillModel* skill = fighter->skills().front();
+    BuffModel* silence = BuffModel::createWithParams(defineBuff({Silence}), 1);
+    auto* trainers = findRow<UserSkillModel>(defineTrainerSkill());
+    auto* record = FightSkillAttackRecord::create();
+    EXPECT_TRUE(lua<bool>(R"(
+        local pet, skill, buff, trainers, record = ...
+        skill:checkBuff(pet, nil, record)
+        buff:attach(pet, qm.ObjectMap:create(), record)
+        return pet:checkPassiveSkill() == nil and trainers:takeEffect(nil) == nil)",
+                          {fighter, skill, silence, trainers, record}));
+    EXPECT_EQ(record->resultOf("a").addedBuffs.size(), 2);
+    EXPECT_TRUE(fighter->hasBuff(Stun) && fighter->isSilence());
 }
 
 TEST_F(FightPet, TheServerMakesOneUp) {
