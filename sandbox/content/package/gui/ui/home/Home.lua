@@ -76,6 +76,7 @@ function Home:listenToTaps()
     end
     self.parts.Panel_Menu:onTap(function() self.parts.Panel_Menu:setVisible(false) end)
     onTap(self.parts.Button_Notice, function() app:showNotify(qm.ServerManager:getInstance():currentServerId()) end)
+    onTap(self.parts.Button_Inbox, function() Screen.runningScene():addChild(require("gui.ui.social.Inbox").create()) end)
     onTap(self.parts.Button_Logout, function() app:logout() end)
 end
 
