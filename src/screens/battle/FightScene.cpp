@@ -38,10 +38,11 @@ ObjectVector* storiesOf(const std::string& groupId) {
     return stories && !stories->empty() ? stories : nullptr;
 }
 
-std::vector<std::string> idsOf(const ObjectVector& stories) {
-    std::vector<std::string> ids;
-    for (const BasicModel* story : stories.all<BasicModel>()) ids.push_back(story->id());
-    return ids;
+/// As the plot panel reads them: "{101,102}".
+std::string idsOf(const ObjectVector& stories) {
+    std::string ids;
+    for (const BasicModel* story : stories.all<BasicModel>()) ids += (ids.empty() ? "" : ",") + story->id();
+    return '{' + ids + '}';
 }
 
 /// A nest's next defenders wait in the registry for a script, so they are held until the purge is over.
@@ -98,14 +99,16 @@ void FightScene::setSpeed(ActionSpeed speed) {
 
 void FightScene::startFight() {
     // A second start would play two loops into each other.
-    if (state_ != State::Loaded) return;
-    state_ = State::Fighting;
+    if (std::exchange(hasStarted_, true)) return;
     uiLayer_->setVisible(false);
     const auto begin = [this] {
         uiLayer_->setVisible(true);
         playNextStep();
     };
     callFunctionAfterDelay([this, begin] { showStory(preStories_, begin); }, kOpeningSeconds);
+    // The controls work before the start, so a dialog may already hold the battle.
+    if (hasDialog_) return pause();
+    state_ = State::Fighting;
 }
 
 void FightScene::showStory(const ObjectVector* stories, std::function<void()> then) {

@@ -99,11 +99,12 @@ private:
     void showAttributeChart();
     void closeDialog();
 
-    void showResultPanelOnceReady(const FightSettlement& settlement, std::chrono::microseconds postTime);
+    void showResultPanelOnceReady(const FightSettlement& settlement, double hiddenSeconds);
     void recursiveReplayRecords(std::size_t index);
 
     Retained<Fight> fight_;
     State state_ = State::Created;
+    bool hasStarted_ = false;
     RetainedVector<Node> pausedNodes_;
     /// The pause overlay or the chart is open.
     bool hasDialog_ = false;

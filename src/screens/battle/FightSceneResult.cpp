@@ -10,6 +10,7 @@
 #include "game/battle/report/FightSettlement.h"
 #include "screens/battle/FightScene.h"
 #include "screens/battle/playback/Battlefield.h"
+#include "screens/battle/sprites/UserDazhaoEffectSprite.h"
 
 namespace Quillmoor {
 namespace {
@@ -18,6 +19,10 @@ constexpr int kSpinnerZOrder = 100000;
 constexpr int kPanelZOrder = 1000000;
 /// The last blow is left to sink in.
 constexpr double kLeastWaitSeconds = 0.5;
+
+double restOfLeastWait(std::chrono::microseconds postTime) {
+    return kLeastWaitSeconds - std::chrono::duration<double>{Clock::processorTime() - postTime}.count();
+}
 
 void clearAwayTheDead(Battlefield& field) {
     for (const auto sprites = field.sprites(); const auto& [id, sprite] : sprites) {
@@ -43,38 +48,35 @@ void FightScene::showResult(FightResult result) {
     Node* spinner = LuaManager::getInstance()->loadNodeFromFile("gui.ui.loading.Small", {"true"});
     addChild(spinner, kSpinnerZOrder);
     const ObjectVector* stories = result == FightResult::Won ? postStories_.get() : nullptr;
-    awaitedForPanel_ = 2;
-    const auto arrive = [scene = Weak{this}, settlement, postTime = Clock::processorTime()] {
-        if (scene) scene->showResultPanelOnceReady(settlement, postTime);
-    };
-    settlement.post([scene = Weak{this}, spinner = Weak{spinner}, arrive] {
+    awaitedForPanel_ = stories ? 2 : 1;
+    settlement.post([scene = Weak{this}, spinner = Weak{spinner}, settlement, postTime = Clock::processorTime()] {
         LuaManager::getInstance()->pushObject("[node]FightScene", scene);
         if (spinner) spinner->removeFromParent();
-        arrive();
+        if (scene) scene->showResultPanelOnceReady(settlement, restOfLeastWait(postTime));
     });
-    showStory(stories, arrive);
+    if (stories) showStory(stories, [this, settlement] { showResultPanelOnceReady(settlement, 0); });
 }
 
-void FightScene::showResultPanelOnceReady(const FightSettlement& settlement, std::chrono::microseconds postTime) {
+void FightScene::showResultPanelOnceReady(const FightSettlement& settlement, double hiddenSeconds) {
     if (--awaitedForPanel_ != 0) return;
     Node* panel =
         LuaManager::getInstance()->loadNodeFromFile(settlement.resultPanel(), {std::to_string(settlement.star())});
     if (!panel) return;
     addChild(panel, kPanelZOrder);
 
-    const double waited = std::chrono::duration<double>{Clock::processorTime() - postTime}.count();
-    if (waited >= kLeastWaitSeconds) return;
+    if (hiddenSeconds <= 0) return;
     panel->setVisible(false);
-    panel->runAction(Actions::sequence({Actions::delay(kLeastWaitSeconds - waited), Actions::show()}));
+    panel->runAction(Actions::sequence({Actions::delay(hiddenSeconds), Actions::show()}));
 }
 
 void FightScene::replay() {
     if (!fight_->loadData()) return;
     stopAllActions();
-    field_->stopAllActions();
     skillActionNode_->stopAllActions();
     for (Node* node : std::exchange(pausedNodes_, {})) node->resume();
+    if (cutIn_) cutIn_->setVisible(false);
     loadData();
+    hasStarted_ = true;
     state_ = State::Fighting;
     setVisible(true);
     recursiveReplayRecords(0);

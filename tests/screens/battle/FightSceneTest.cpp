@@ -1,6 +1,7 @@
 #include "screens/battle/FightScene.h"
 
 #include "core/storage/UserPreferences.h"
+#include "core/tables/DataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Chance.h"
 #include "engine/scene/labels/Label.h"
@@ -9,6 +10,7 @@
 #include "game/battle/FightPetModel.h"
 #include "game/battle/FightPetRegiment.h"
 #include "game/battle/records/FightRecords.h"
+#include "game/battle/tables/BuffEffectModel.h"
 #include "screens/battle/effects/EffectGroupModel.h"
 #include "screens/battle/effects/EffectSprite.h"
 #include "screens/battle/playback/Battlefield.h"
@@ -116,6 +118,23 @@ TEST_F(FightSceneTest, EveryAnswerToABlowShowsAndTheAttackerReturns) {
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
+TEST_F(FightSceneTest, APetThatDiesLeavesNoMarkHanging) {
+    signInAsAdvanced();
+    FightScene* battle = open();
+    battle->setSpeed(ActionSpeed::VeryFast);
+    enter(battle, "a", false);
+    runFor(2);
+
+    findRow<BuffEffectModel>("3003000")->initWithJson(parseJson(R"({"pid": 3003000, "bitpic": "fantan.png"})").value());
+    FightBuffRecord* tick = FightBuffRecord::createFor("a");
+    tick->set_buffId("3003000");
+    battle->runAction(battle->actionOfRecordList({tick, FightDeadRecord::createFor("a")}));
+    runFor(2);
+    const Node* marks = fieldOf(battle).numberLayer();
+    ASSERT_EQ(marks->childCount(), 1);
+    EXPECT_EQ(marks->children().front()->opacity(), 0);
+}
+
 TEST_F(FightSceneTest, EverySampleSkillEndsAndLeavesNothingBehind) {
     signInAsAdvanced();
     FightScene* battle = open();
@@ -170,6 +189,7 @@ TEST_F(FightSceneTest, TheWinPanelWaitsForTheStoryAndShowsOnceAlsoAfterAReplay) 
     battle->startFight();
     runFor(5);
     EXPECT_EQ(battle->fight()->round(), 0);
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
     tap("SkipButton");
 
     ASSERT_TRUE(playUntil([&] { return battle->fight()->isFinished(); }));
@@ -228,6 +248,18 @@ TEST_F(FightSceneTest, OnlyTheFirstChoiceOfThePauseCounts) {
     EXPECT_EQ(battle->state(), FightScene::State::Paused);
     tap("Image_Chart");
     EXPECT_EQ(battle->state(), FightScene::State::Fighting);
+}
+
+TEST_F(FightSceneTest, APauseBeforeTheStartOnlyDelaysIt) {
+    signInAsAdvanced();
+    FightScene* battle = open(99);
+    tap("Button_Pause");
+    battle->startFight();
+    runFor(2);
+    EXPECT_EQ(battle->fight()->round(), 0);
+    tap("Button_Continue");
+    runFor(2);
+    EXPECT_EQ(battle->fight()->round(), 1);
 }
 
 TEST_F(FightSceneTest, ATappedSkillHoldsTheBattleAndCoolsDown) {

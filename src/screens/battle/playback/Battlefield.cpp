@@ -39,6 +39,9 @@ bool Battlefield::init() {
 
 void Battlefield::reset(const std::string& sceneName, bool isBossBattle) {
     isBossBattle_ = isBossBattle;
+    stopAllActions();
+    // A shake may have been cut short.
+    setPosition({0, 0});
     for (const auto& [id, sprite] : std::exchange(sprites_, {})) sprite->removeFromParent();
     battleLayer_->removeAllChildren();
 

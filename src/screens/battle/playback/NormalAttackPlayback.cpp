@@ -61,17 +61,20 @@ private:
         return pet.sprite()->actionOfAnimationType(type, haste);
     }
 
-    /// The number is made only when its moment has come.
-    static Action* number(FightPetSprite& pet, int change, FightAttackEffect effect) {
-        FightPetOverlaySprite* overlay = pet.overlay();
-        return targeted(&pet, call([=] { overlay->runAction(overlay->showHpChange(change, effect)); }));
+    /// Made only when its moment has come. The field runs it, so that it plays to its end even if the pet dies.
+    Action* overHead(FightPetSprite& pet, std::function<Action*(FightPetOverlaySprite&)> show) const {
+        return targeted(
+            &pet, call([&field = field_, &pet, show = std::move(show)] { field.runAction(show(*pet.overlay())); }));
     }
 
-    static Action* mark(FightPetSprite& pet, const char* image) {
-        FightPetOverlaySprite* overlay = pet.overlay();
-        return targeted(&pet, call([=] {
-            overlay->runAction(overlay->showBuffText(findResource(ResourceKind::BuffPicture, image)));
-        }));
+    Action* number(FightPetSprite& pet, int change, FightAttackEffect effect) const {
+        return overHead(pet, [=](FightPetOverlaySprite& overlay) { return overlay.showHpChange(change, effect); });
+    }
+
+    Action* mark(FightPetSprite& pet, const char* image) const {
+        return overHead(pet, [image](FightPetOverlaySprite& overlay) {
+            return overlay.showBuffText(findResource(ResourceKind::BuffPicture, image));
+        });
     }
 
     bool isDodged() const { return record_.effect() == FightAttackEffect::Dodged; }

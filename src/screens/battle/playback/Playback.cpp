@@ -91,7 +91,8 @@ Action* Playback::buffTick(Battlefield& field, const FightBuffRecord& record) {
 
     const BuffEffectModel* visual = findRow<BuffEffectModel>(record.buffId());
     const bool hasEffect = playActionEffect(field, *pet, visual, 0.3);
-    const bool hasMark = visual && pet->overlay()->runAction(pet->overlay()->showBuffText(visual->actionImage()));
+    // Not on the pet, which may die of this tick and would leave the mark hanging.
+    const bool hasMark = visual && field.runAction(pet->overlay()->showBuffText(visual->actionImage()));
     return record.hp() != 0 || hasEffect || hasMark ? field.wait(0.5) : nullptr;
 }
 

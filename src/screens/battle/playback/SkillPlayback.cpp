@@ -92,8 +92,8 @@ private:
         if (change < 0) atShifted(group_.defendTime(), pet->sprite()->actionOfAnimationType(Animation::Defend));
         if (change != 0) tracks_.push_back(overlay->showHpChange(change, result.effect, times));
         if (result.anger != 0 && !times.empty()) at(times.front(), overlay->showAngerChange(result.anger));
-        if (isOwn && change > 0)
-            at(times.empty() ? 10 : times.front(), field_.glow(Playback::kHealingGlow, pet->sprite()));
+        if (Action* glow = isOwn && change > 0 ? field_.glow(Playback::kHealingGlow, pet->sprite()) : nullptr)
+            at(times.empty() ? 10 : times.front(), glow);
     }
 
     /// Whoever has no part in the skill goes behind the mask.

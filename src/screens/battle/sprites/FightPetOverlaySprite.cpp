@@ -137,9 +137,9 @@ Vec2 FightPetOverlaySprite::topOfHead() const {
     return owner ? owner->position() + owner->sprite()->getSkeletonPosition(PetSkeleton::Top) : Vec2{0, 0};
 }
 
-void FightPetOverlaySprite::addToNumberLayer(Node* node) const {
+void FightPetOverlaySprite::addToNumberLayer(Node* node, int zOrder) const {
     if (Node* layer = battleLayer() ? battleLayer()->getChildByName(kNumberLayer) : nullptr)
-        layer->addChild(node, kAboveAll);
+        layer->addChild(node, zOrder);
 }
 
 Node* FightPetOverlaySprite::addNumber(double value, const char* font, float scale) const {
@@ -149,7 +149,7 @@ Node* FightPetOverlaySprite::addNumber(double value, const char* font, float sca
     number->setPosition(topOfHead());
     number->setCascadesOpacity(true);
     number->addChild(BitmapLabel::create(formatText("%+.0f", value), findResource(ResourceKind::BitmapFont, font)));
-    addToNumberLayer(number);
+    addToNumberLayer(number, kAboveAll);
     return number;
 }
 
@@ -190,7 +190,7 @@ Action* FightPetOverlaySprite::showBuffText(const std::string& image) {
     if (!buffText_) {
         buffText_ = picture("resource/images/share/TouMingBeiJing.png");
         buffText_->setOpacity(0);
-        addToNumberLayer(buffText_);
+        addToNumberLayer(buffText_, 0);
     }
     buffText_->setFrame(picture(image)->frame());
     buffText_->setPosition(topOfHead() - Vec2{0, 30});

@@ -45,7 +45,7 @@ private:
     int percentOfHp(double amount) const;
     Node* battleLayer() const;
     Vec2 topOfHead() const;
-    void addToNumberLayer(Node* node) const;
+    void addToNumberLayer(Node* node, int zOrder) const;
     Node* addNumber(double value, const char* font, float scale) const;
     Action* showDodge() const;
     Node* makeSkillIcon(const SkillModel& skill) const;
