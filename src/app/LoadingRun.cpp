@@ -53,7 +53,7 @@ void createRole(LoadingTask* step) {
         app().logBehaviorOfNewUser(succeeded ? "CreateUser Success" : "CreateUser Failed");
         if (!succeeded) return giveUp(*step, "創建角色失敗");
         step->setStatus("創建角色成功");
-        Utils::Statistic::didRegister(UserManager::getInstance()->userId(), serverId());
+        Utils::Statistic::didRegister(UserPreferences::getInstance()->getString("uid"), serverId());
         step->setFinished();
     });
 }

@@ -1,10 +1,13 @@
 #include "app/PlayerData.h"
 
+#include "core/script/LuaManager.h"
+#include "core/sdk/SDKManager.h"
 #include "core/services/TimeManager.h"
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
 #include "engine/base/Clock.h"
 #include "game/equipment/EquipmentCache.h"
+#include "game/equipment/EquipmentSuits.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/items/ItemManager.h"
 #include "game/social/chat/PrivateChatManager.h"
@@ -42,6 +45,13 @@ void noteLotteryDay() {
     UserPreferences::getInstance()->setString("choujiang", std::to_string(dayOfMonth));
 }
 
+/// The next login may not overwrite these: a player can be without suits or a guild, and "user/otherInfo" can fail.
+void clearWhatALoginMayLeave() {
+    EquipmentCache::getInstance()->clearData();
+    EquipmentSuitManager::getInstance()->clear();
+    LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "");
+}
+
 }  // namespace
 
 void fillOtherInfo(JsonView data) {
@@ -53,6 +63,7 @@ void fillOtherInfo(JsonView data) {
 }
 
 void clearPlayerData() {
+    clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
     DataManager::getInstance()->purgeCache<PetAttributeModel>();

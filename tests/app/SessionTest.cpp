@@ -1,5 +1,8 @@
 #include "app/AppTest.h"
+#include "core/script/LuaManager.h"
 #include "engine/io/Files.h"
+#include "game/equipment/EquipmentCache.h"
+#include "game/equipment/EquipmentSuits.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "net/servers/ServerManager.h"
@@ -99,6 +102,23 @@ TEST_F(SessionTest, ASecondAccountSeesNothingOfTheFirstAndNoFileHoldsASecret) {
     for (const std::string& secret : {std::string{kPassword}, firstToken, preferences().getString("token")}) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST_F(SessionTest, WhatTheSecondAccountsRepliesLackIsNotTakenFromTheFirst) {
+    playToHome();
+    ASSERT_FALSE(EquipmentCache::getInstance()->arsenal().empty());
+    EquipmentSuitManager::getInstance()->updateWithJson(*parseJson(R"([{"fp": 70}])"));
+    LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "蘆葦會");
+
+    tapAndSettle("Button_Logout");
+    refuseNext("user/otherInfo", 7, "不行");
+    logIn("newcomer");
+    tapAndSettle(kStart);
+    createRole();
+    ASSERT_TRUE(isShown("Home"));
+    EXPECT_TRUE(EquipmentCache::getInstance()->arsenal().empty());
+    EXPECT_EQ(EquipmentSuitManager::getInstance()->getSuitFightingPower(1), 0);
+    EXPECT_EQ(LuaManager::getInstance()->getString(SDKManager::kGuildNameKey), "");
 }
 
 TEST_F(SessionTest, TheWaysHomeAndToTheLoginClearTheScene) {

@@ -13,6 +13,8 @@ public:
     /// The shared preference that is "true" while somebody is signed in, and "false" when nobody is.
     static constexpr const char* kSignedInKey = "LoginSDK";
     static void noteSignedIn(bool isSignedIn);
+    /// Where in their registry the scripts leave the name of the player's guild, for the reports to the SDK.
+    static constexpr const char* kGuildNameKey = "[Union]UnionName";
 
     /// The platform hands in its adapter before launch.
     void setSdk(std::unique_ptr<SDKBase> sdk) { sdk_ = std::move(sdk); }

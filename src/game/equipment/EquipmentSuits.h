@@ -31,6 +31,7 @@ class EquipmentSuitManager : public Singleton<EquipmentSuitManager> {
 public:
     /// Replaces everything by an array with an element, or null, for each position.
     void updateWithJson(const Json::Value& suits);
+    void clear() { suits_.clear(); }
 
     // A position without a bonus gives 0 or null, and stays without one.
     int getSuitFightingPower(int position) const;

@@ -19,7 +19,7 @@ const char* dataTypeOf(RoleReport kind) {
 }
 
 std::string guildName() {
-    const std::string name = LuaManager::getInstance()->getString("[Union]UnionName");
+    const std::string name = LuaManager::getInstance()->getString(SDKManager::kGuildNameKey);
     return name.empty() ? "无" : name;
 }
 
