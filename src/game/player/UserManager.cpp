@@ -63,7 +63,9 @@ void withServerList(const UserManager::Callback& callback, std::function<void()>
     SensitiveWordsManager::getInstance();
     ServerManager::getInstance()->downloadServers(
         [callback, goOn = std::move(goOn)](bool succeeded, const std::string& /*message*/) {
-            succeeded ? goOn() : report(callback, false);
+            if (succeeded) return goOn();
+            showMessage("服務器列表下載失敗，請重試");
+            report(callback, false);
         });
 }
 

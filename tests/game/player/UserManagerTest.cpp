@@ -45,6 +45,7 @@ TEST_F(UserManagerTest, ALoginWithoutAServerListReportsFailure) {
     refuseNext("login/main/serverlist", 9, "down");
     EXPECT_EQ(outcomeOf(&UserManager::login, "wren", "secret"), false);
     EXPECT_TRUE(server_.requests("login/main/login").empty());
+    EXPECT_EQ(toast(), "服務器列表下載失敗，請重試");
 }
 
 TEST_F(UserManagerTest, OnlyANewAccountCreatesARole) {
