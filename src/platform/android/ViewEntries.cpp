@@ -1,10 +1,9 @@
 // The native methods of cn.orvelle.app.GuideView and MyTextView. Any thread may call them.
 
-#include "core/tables/ColorModel.h"
-#include "core/tables/DataManager.h"
 #include "engine/base/MainThread.h"
 #include "engine/java/Entry.h"
 #include "platform/android/GuideHelperForJava.h"
+#include "platform/android/TextColors.h"
 
 using namespace Quillmoor;
 
@@ -12,12 +11,6 @@ namespace {
 
 GuideHelperForJava& guide() {
     return *GuideHelperForJava::getInstance();
-}
-
-/// Black for an id without a row.
-std::vector<std::int32_t> channelsOf(const std::string& colorId) {
-    const ColorModel* color = findRow<ColorModel>(colorId);
-    return color ? std::vector{color->r(), color->g(), color->b()} : std::vector{0, 0, 0};
 }
 
 }  // namespace
@@ -66,9 +59,8 @@ JNIEXPORT void Java_cn_orvelle_app_GuideView_nativeShowGuide(JNIEnv* env, jobjec
 }
 
 JNIEXPORT jintArray Java_cn_orvelle_app_MyTextView_nativeGetTextColors(JNIEnv* env, jobject, jstring colorId) {
-    return Java::guarded([&] {
-        return Java::toJava(env, MainThread::call([id = Java::textOf(env, colorId)] { return channelsOf(id); }));
-    });
+    return Java::guarded(
+        [&] { return Java::toJava(env, TextColors::getInstance()->channelsOf(Java::textOf(env, colorId))); });
 }
 
 }  // extern "C"
