@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     tzset();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // On a desktop SDL would join the session's message bus, whose client library leaks.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
