@@ -73,6 +73,7 @@ final class Journal {
 
     private static boolean isFault(String line) {
         if (line.startsWith(TOAST)) return false;
-        return line.contains("[Error]") || line.contains("[ERROR]") || line.matches("(WARNING|Warning:|FATAL ERROR).*");
+        return line.contains("[Error]") || line.contains("[ERROR]")
+                || line.matches("(Error:|WARNING|Warning:|FATAL ERROR).*");
     }
 }
