@@ -10,6 +10,7 @@ import tour.Chapter;
 /** What every screen stands on: the app's folders, the tables, toasts and dialogs, and the common nodes. */
 public final class FoundationChapter extends Chapter {
     private static final String ROUNDS = "qm.DataManager_Lua:getSettingModel(10067):params()[1]";
+    private static final String TALENT = "qm.DataManager_Lua:getPetAttributeModel(1):name()";
     private static final String FIRST_CELL_HEIGHT = "tour.find('Cell_1'):toWorld({x = 0, y = 0}).y";
 
     @Override
@@ -27,7 +28,12 @@ public final class FoundationChapter extends Chapter {
 
         showCommonNodes();
         showToast();
+
+        // The last dialog logs out, which purges the talents.
+        expectEqual("the packaged talent", lua(TALENT), "沸騰");
+        write("Config/petattribute.json", "[{\"id\": 1, \"name\": \"downloaded\"}]");
         answerDialogs();
+        expectEqual("the talent after a purge", lua(TALENT), "downloaded");
 
         expectEqual("the packaged setting", lua(ROUNDS), "50");
         write("Config/setting.json", "[{\"id\": 10067, \"function\": [30]}]");
