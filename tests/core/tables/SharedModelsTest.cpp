@@ -21,8 +21,8 @@ TEST_F(SharedModelsTest, EverySampleTableIsAnArrayOfRowsWithIdsOfTheirOwn) {
 
         std::set<std::string> ids;
         for (const JsonView row : JsonView{table}) {
-            // The tables of levels use the level as the id.
-            const std::string id = row[row.has("id") ? "id" : "level"].id();
+            // The definitions of skills and buffs go by their "pid", the tables of levels by their level.
+            const std::string id = row[row.has("id") ? "id" : row.has("pid") ? "pid" : "level"].id();
             EXPECT_TRUE(ids.insert(id).second) << file << " repeats " << id;
         }
     }
