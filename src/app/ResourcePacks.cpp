@@ -66,7 +66,7 @@ void updateResourcePacks(LoadingTask* step) {
         if (!reply->succeeded()) {
             step->setFinished();
             logLine("[Error][UpdateAssetScene::checkUpdate] %s", reply->message());
-        } else if (reply->data()["resource"].size() == 0) {
+        } else if (reply->data()["resource"].empty()) {
             step->setFinished();
         } else {
             download(reply->data(), step);

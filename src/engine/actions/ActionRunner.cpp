@@ -51,6 +51,7 @@ int ActionRunner::count(const Node* target) const {
 }
 
 void ActionRunner::advance(double seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): an action may start others, which grows the list.
     for (std::size_t i = 0, count = runs_.size(); i < count; ++i) advance(*runs_[i], seconds);
     dropEnded();
 }

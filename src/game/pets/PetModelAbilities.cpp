@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/containers/ObjectMap.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/UIInfoModel.h"

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/battle/BuffModel.h"
 #include "game/battle/tables/BuffFightModel.h"
 #include "game/battle/tables/SkillFightModel.h"

@@ -52,9 +52,10 @@ PrivateChatManager::Conversations& PrivateChatManager::conversations() {
 
 void PrivateChatManager::loadHistory() {
     clearAll();
-    const auto newestFirst = ChatDBHelper{}.queryAll(kMostMessagesLoaded);
-    for (auto row = newestFirst.rbegin(); row != newestFirst.rend(); ++row) {
-        auto* message = static_cast<ChatModel*>(row->get());
+    auto rows = ChatDBHelper{}.queryAll(kMostMessagesLoaded);
+    std::ranges::reverse(rows);  // They come newest first.
+    for (const auto& row : rows) {
+        auto* message = static_cast<ChatModel*>(row.get());
         if (!isBetweenPlayerAndContact(message)) continue;
         Conversation& conversation = conversations_[message->friendId()];
         conversation.history.emplace_back(message);

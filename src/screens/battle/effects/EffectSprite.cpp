@@ -1,6 +1,8 @@
 #include "screens/battle/effects/EffectSprite.h"
 
 #include <numbers>
+#include <span>
+
 #include "core/config/Config.h"
 #include "core/tables/DataManager.h"
 #include "core/utils/EncryptManager.h"
