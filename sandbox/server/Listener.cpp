@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <thread>
+#include <tuple>
 
 namespace Sandbox {
 
@@ -81,7 +82,7 @@ public:
         // Not `is_open`: a closing handshake has closed the socket already.
         if (!loop_.connections.contains(id_)) return;
         Error ignored;
-        stream_.next_layer().close(ignored);
+        std::ignore = stream_.next_layer().close(ignored);
         loop_.events.ended(id_);
         loop_.connections.erase(id_);
     }
@@ -149,7 +150,7 @@ private:
 void Listener::Loop::accept() {
     acceptor.async_accept([this](Error error, Tcp::socket socket) {
         if (!error) {
-            socket.set_option(Tcp::no_delay{true}, error);
+            std::ignore = socket.set_option(Tcp::no_delay{true}, error);
             ++lastId;
             connections[lastId] = std::make_shared<Connection>(*this, lastId, std::move(socket));
             connections[lastId]->readRequest();

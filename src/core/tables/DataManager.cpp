@@ -7,6 +7,7 @@
 #include "core/config/Config.h"
 #include "core/tables/ResourceModel.h"
 #include "core/utils/Paths.h"
+#include "engine/base/Format.h"
 #include "engine/io/Files.h"
 #include "engine/widgets/LayoutReader.h"
 
@@ -127,7 +128,7 @@ std::string DataManager::getResourceInLibraryAndBundle(ResourceKind kind, const 
 
     std::string relative = fixDoubleSlash(kind > ResourceKind::None ? getResourceInBundle(kind, name) : name);
     for (const std::string& root : {resourcePath_, appPath_}) {
-        std::string file = fixDoubleSlash(root + '/' + relative);
+        std::string file = fixDoubleSlash(formatText("%s/%s", root, relative));
         if (Files::exists(file)) return file;
     }
     if (Utils::Path::isPathExistInAndroidBundle(relative)) return relative;

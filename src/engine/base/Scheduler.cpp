@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tavin {
 namespace {
@@ -79,6 +80,7 @@ void Scheduler::setPaused(Target target, bool paused) {
 }
 
 void Scheduler::advance(float seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may schedule others, which grows the list.
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) advance(*timers_[i], seconds);
     dropCancelled();
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"

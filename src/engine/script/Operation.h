@@ -38,7 +38,7 @@ struct Operation {
     template <class Pointer>
     Pointer target() const {
         Pointer pointer;
-        std::memcpy(&pointer, bytes.data(), sizeof pointer);
+        std::memcpy(static_cast<void*>(&pointer), bytes.data(), sizeof pointer);
         return pointer;
     }
 
@@ -145,7 +145,8 @@ using OwnerOf = std::conditional_t<std::is_base_of_v<Object, T>, Object, T>;
 
 template <class T, class Result, class... Parameters>
 Operation operationOf(Result (*function)(Parameters...)) {
-    return {CallOf<Result, Parameters...>::template kShape<decltype(function), void>, &function, sizeof function};
+    return {CallOf<Result, Parameters...>::template kShape<decltype(function), void>,
+            static_cast<const void*>(&function), sizeof function};
 }
 
 template <class T, class Declarer, class Result, class... Parameters>
