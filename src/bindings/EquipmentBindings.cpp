@@ -132,15 +132,7 @@ void bindPieces(Module& qm) {
 }
 
 void bindShop(Module& qm) {
-    addRecord<DecompositionGoodsModel>(qm, "DecompositionGoodsModel")
-        .method("reward", &DecompositionGoodsModel::reward)
-        .method("icon", &DecompositionGoodsModel::icon)
-        .method("cost", &DecompositionGoodsModel::cost)
-        .method("price", &DecompositionGoodsModel::price)
-        .method("rate", &DecompositionGoodsModel::rate)
-        .method("itemCount", &DecompositionGoodsModel::itemCount)
-        .method("item", &DecompositionGoodsModel::item)
-        .property("isSold", &DecompositionGoodsModel::isSold, &DecompositionGoodsModel::set_isSold);
+    addRecord<DecompositionGoodsModel, ShopGoods>(qm, "DecompositionGoodsModel");
     addTableGetter<DecompositionGoodsModel>(qm, "getDecompositionGoodsModel");
     qm.add<DecompositionManager>("DecompositionManager")
         .singleton()

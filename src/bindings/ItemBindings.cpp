@@ -14,6 +14,7 @@
 #include "game/player/rewards/PetRewards.h"
 #include "game/player/rewards/ResourceRewards.h"
 #include "game/player/rewards/RewardList.h"
+#include "game/player/shops/ShopGoods.h"
 #include "game/skills/SkillBookModel.h"
 
 namespace Quillmoor {
@@ -124,9 +125,22 @@ void bindRewards(Module& qm) {
     qm.extend<SettingModel>().method("getRewardList", &SettingModel::getRewardList);
 }
 
+void bindShopGoods(Module& qm) {
+    qm.add<ShopGoods, BasicModel>("ShopGoods")
+        .method("icon", &ShopGoods::icon)
+        .method("price", &ShopGoods::price)
+        .method("reward", &ShopGoods::reward)
+        .method("rate", &ShopGoods::rate)
+        .method("cost", &ShopGoods::cost)
+        .method("item", &ShopGoods::item)
+        .method("itemCount", &ShopGoods::itemCount)
+        .property("isSold", &ShopGoods::isSold, &ShopGoods::set_isSold);
+}
+
 }  // namespace
 
 void bindItems(Module& qm) {
+    bindShopGoods(qm);
     bindBag(qm);
     bindRewards(qm);
 }
