@@ -6,6 +6,7 @@
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
 #include "engine/base/Clock.h"
+#include "game/battle/lineups/EmbattleManager.h"
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/pets/tables/PetAttributeModel.h"
@@ -55,6 +56,7 @@ void clearWhatALoginMayLeave() {
 }  // namespace
 
 void fillOtherInfo(JsonView data) {
+    EmbattleManager::getInstance()->updateEmbattleInfo(data["formation"]);
     fillMail(data["mail"]);
     fillItems(data["item"]);
     fillEquipment(data);

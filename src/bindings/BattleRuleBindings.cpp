@@ -6,6 +6,7 @@
 #include "game/battle/FightConfigModel.h"
 #include "game/battle/FightPetModel.h"
 #include "game/battle/FightPetRegiment.h"
+#include "game/battle/lineups/EmbattleModel.h"
 #include "game/battle/records/FightRecords.h"
 #include "game/battle/report/FightRewardModel.h"
 #include "game/battle/tables/BuffEffectModel.h"
@@ -87,6 +88,7 @@ void bindSide(Module& qm) {
     qm.add<FightPetRegiment>("FightPetRegiment")
         .function("createWithPets", &FightPetRegiment::createWithPets)
         .function("createWithPetMap", &FightPetRegiment::createWithPetMap)
+        .function("createWithEmbattleInfo", &FightPetRegiment::createWithEmbattleInfo)
         .function("createWithJson", &FightPetRegiment::createWithJson)
         .function("createWithString", &FightPetRegiment::createWithString)
         .method("initWithPets", &FightPetRegiment::initWithPets)

@@ -24,6 +24,7 @@ void register_all_quillmoor() {
     bindPetViews(qm);
     bindSkills(qm);
     bindBattleRules(qm);
+    bindLineups(qm);
     bindEquipment(qm);
     bindMapTables(qm);
     bindGuide(qm);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/containers/ObjectMap.h"
+#include "core/containers/ObjectVector.h"
 #include "core/tables/DataManager.h"
 #include "game/battle/FightPetModel.h"
+#include "game/battle/lineups/EmbattleModel.h"
 #include "game/skills/UserSkillModel.h"
 
 namespace Quillmoor {
@@ -45,6 +47,13 @@ FightPetRegiment* FightPetRegiment::createWithPets(ObjectVector* pets) {
 
 FightPetRegiment* FightPetRegiment::createWithPetMap(ObjectMap* pets) {
     return makeIf<FightPetRegiment>([&](FightPetRegiment& side) { return side.initWithPetMap(pets); });
+}
+
+FightPetRegiment* FightPetRegiment::createWithEmbattleInfo(const EmbattleModel* lineup) {
+    FightPetRegiment* side = lineup ? createWithPetMap(lineup->petMap()) : nullptr;
+    if (!side) return nullptr;
+    for (const UserSkillModel* skill : lineup->skills()->all<UserSkillModel>()) side->userSkills_->push(skill->clone());
+    return side;
 }
 
 FightPetRegiment* FightPetRegiment::createWithJson(const Json::Value& pets) {

@@ -8,6 +8,7 @@
 
 namespace Quillmoor {
 
+class EmbattleModel;
 class ObjectMap;
 class ObjectVector;
 class UserSkillModel;
@@ -25,6 +26,8 @@ public:
     static FightPetRegiment* createWithPets(ObjectVector* pets);
     /// From `PetModel`s under their positions, 0 to 5.
     static FightPetRegiment* createWithPetMap(ObjectMap* pets);
+    /// From a lineup, with copies of its trainer skills. Null for no lineup.
+    static FightPetRegiment* createWithEmbattleInfo(const EmbattleModel* lineup);
     /// From an array of pet records, each on the position of its index.
     static FightPetRegiment* createWithJson(const Json::Value& pets);
     /// A text that is not JSON gives a side without pets.
