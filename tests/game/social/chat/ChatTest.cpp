@@ -211,5 +211,18 @@ TEST_F(ChatTest, ALinkOpensItsBossWhileThatIsThere) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(ChatTest, ALinkWhoseScreenIsBrokenOpensNothing) {
+    int closings = 0;
+    ObserverManager::addObserver("ClosePrivateChat", this, [&] { ++closings; });
+    writeModule("gui.ui.lbs.boss.BossInfo", "error('broken')");
+    answerNext("boss/validate", R"({"validate": true})");
+    lua("qm.ChatModel:createWithString(...):jump()",
+        {R"({"sender": {"id": "a"}, "type": 2, "params": [1, "", "", "b7"]})"});
+    awaitReplies();
+    EXPECT_THAT(takeScriptErrors(), ::testing::HasSubstr("broken"));
+    EXPECT_EQ(argumentsOfPanel("gui.ui.lbs.boss.BossInfo"), std::nullopt);
+    EXPECT_EQ(closings, 1);
+}
+
 }  // namespace
 }  // namespace Testing
