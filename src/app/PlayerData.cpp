@@ -15,6 +15,7 @@
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
+#include "game/social/lottery/LotteryManager.h"
 #include "game/social/lottery/LotteryModel.h"
 #include "game/social/lottery/TimeBoundLotteryManager.h"
 #include "game/social/lottery/TurnplateManager.h"
@@ -49,7 +50,7 @@ void fillEquipment(JsonView data) {
 /// The lottery screens compare it with today to tell that their free draws are due again.
 void noteLotteryDay() {
     const int dayOfMonth = Clock::localTime(TimeManager::getInstance()->now()).tm_mday;
-    UserPreferences::getInstance()->setString("choujiang", std::to_string(dayOfMonth));
+    UserPreferences::getInstance()->setString(LotteryManager::kDrawDayKey, std::to_string(dayOfMonth));
 }
 
 /// The next login may not overwrite these: a player can be without suits or a guild, and "user/otherInfo" can fail.
