@@ -10,11 +10,19 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/pets/tables/PetAttributeModel.h"
+#include "game/player/CurrentUser.h"
+#include "game/player/UserModel.h"
 #include "game/player/items/ItemManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
+#include "game/social/lottery/LotteryManager.h"
+#include "game/social/lottery/LotteryModel.h"
+#include "game/social/lottery/TimeBoundLotteryManager.h"
+#include "game/social/lottery/TurnplateManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/shops/QiangGouManager.h"
+#include "game/social/shops/TrialManager.h"
 #include "game/social/wishes/WishManager.h"
 #include "net/servers/ServerManager.h"
 
@@ -43,7 +51,7 @@ void fillEquipment(JsonView data) {
 /// The lottery screens compare it with today to tell that their free draws are due again.
 void noteLotteryDay() {
     const int dayOfMonth = Clock::localTime(TimeManager::getInstance()->now()).tm_mday;
-    UserPreferences::getInstance()->setString("choujiang", std::to_string(dayOfMonth));
+    UserPreferences::getInstance()->setString(LotteryManager::kDrawDayKey, std::to_string(dayOfMonth));
 }
 
 /// The next login may not overwrite these: a player can be without suits or a guild, and "user/otherInfo" can fail.
@@ -51,6 +59,11 @@ void clearWhatALoginMayLeave() {
     EquipmentCache::getInstance()->clearData();
     EquipmentSuitManager::getInstance()->clear();
     LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "");
+    // The shops' offers and the event draw come with "user/otherInfo" alone; the turntable is the scripts'.
+    TrialManager::getInstance()->initGoodsWithJson(Json::Value{Json::arrayValue});
+    QiangGouManager::getInstance()->initItemsWithJson(Json::Value{Json::arrayValue});
+    TimeBoundLotteryManager::getInstance()->clearData();
+    TurnplateManager::getInstance()->init();
 }
 
 }  // namespace
@@ -61,13 +74,18 @@ void fillOtherInfo(JsonView data) {
     fillItems(data["item"]);
     fillEquipment(data);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
+    TrialManager::getInstance()->initGoodsWithJson(data["trialMallIds"]);
+    QiangGouManager::getInstance()->initItemsWithJson(data["diamondMallIds"]);
+    TimeBoundLotteryManager::getInstance()->initWithJson(data["timeboundlottery"]);
     noteLotteryDay();
+    if (UserModel* user = currentUser()) user->initLottoryWithJson(data);
 }
 
 void clearPlayerData() {
     clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
+    DataManager::getInstance()->purgeCache<LotteryModel>();
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
     WorldChatManager::getInstance()->clear();

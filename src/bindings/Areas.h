@@ -41,6 +41,8 @@ void bindFriends(Module& qm);
 void bindChat(Module& qm);
 void bindMail(Module& qm);
 void bindWishes(Module& qm);
+void bindLotteries(Module& qm);
+void bindShops(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -32,6 +32,8 @@ void register_all_quillmoor() {
     bindChat(qm);
     bindMail(qm);
     bindWishes(qm);
+    bindLotteries(qm);
+    bindShops(qm);
     bindApp(qm);
 }
 

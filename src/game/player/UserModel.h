@@ -28,6 +28,10 @@ public:
     bool initWithJson(const Json::Value& data) override;
     /// Reads the day's counters from the member "login".
     void initLoginInfoWithJson(const Json::Value& data);
+    /// Sets the counters of every kind of draw from the data of "user/init", "user/otherInfo" or "draw/info".
+    void initLottoryWithJson(const Json::Value& data);
+    /// Text that is not JSON changes nothing.
+    void initLottoryWithString(const std::string& text);
     /// Starts the cool-downs; there is one, that of energy.
     void updateCDWithJson(const Json::Value& cd);
 

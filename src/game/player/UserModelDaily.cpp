@@ -4,6 +4,8 @@
 
 #include "engine/base/Clock.h"
 #include "game/equipment/DecompositionManager.h"
+#include "game/social/lottery/LotteryModel.h"
+#include "game/social/lottery/TurnplateManager.h"
 #include "game/social/wishes/WishManager.h"
 
 namespace Quillmoor {
@@ -21,6 +23,7 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     const JsonView login = JsonView{data}["login"];
     flowerLeft_ = login["sendflowernum"].integer();
     pvpLeft_ = login["friendbattle"].integer();
+    initLottoryWithJson(data);
     readPurchases(login);
     isCheckedInToday_ = login["ischeck"].integer() != 0;
     checkedInNumber_ = login["checkin"].integer();
@@ -30,6 +33,15 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     readCounters(login);
     DecompositionManager::getInstance()->updateMallInfoWithJson(login);
     WishManager::getInstance()->initWishJson(login);
+    TurnplateManager::getInstance()->set_ticketTurn(login["ticketTurn"].integer());
+}
+
+void UserModel::initLottoryWithJson(const Json::Value& data) {
+    LotteryModel::readDrawState(data);
+}
+
+void UserModel::initLottoryWithString(const std::string& text) {
+    if (const auto data = parseJson(text)) initLottoryWithJson(*data);
 }
 
 void UserModel::readPurchases(JsonView login) {

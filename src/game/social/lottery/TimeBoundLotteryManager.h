@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/records/BasicModel.h"
+
+namespace Quillmoor {
+
+class ConditionList;
+
+/// A kind of draw of the time-limited pet event, with the player's counters for it.
+class TimeBoundLotteryModel : public Record<TimeBoundLotteryModel> {
+public:
+    static std::string getModelCacheFileName() { return "timepet"; }
+
+    bool initWithJson(const Json::Value& value) override;
+
+    /// The points that a draw earns.
+    int score() const { return score_; }
+    /// Null when the row has none.
+    ConditionList* cost() const { return cost_; }
+    int opentimes() const { return opentimes_; }
+    int interval() const { return interval_; }
+    /// In server seconds.
+    int nextFreeTime() const { return nextFreeTime_; }
+    void set_nextFreeTime(int time) { nextFreeTime_ = time; }
+    int totalNum() const { return totalNum_; }
+    void set_totalNum(int count) { totalNum_ = count; }
+    int danChouNum() const { return danChouNum_; }
+    void set_danChouNum(int count) { danChouNum_ = count; }
+
+private:
+    int score_ = 0;
+    Retained<ConditionList> cost_;
+    int opentimes_ = 0;
+    int interval_ = 0;
+    int nextFreeTime_ = 0;
+    int totalNum_ = 0;
+    int danChouNum_ = 0;
+};
+
+/// The player's standing in the time-limited pet event, whose best players win the pet.
+class TimeBoundLotteryManager : public Object, public Singleton<TimeBoundLotteryManager> {
+public:
+    /// Nothing to prepare: the state starts empty.
+    bool init() { return true; }
+    /// Always true. Replaces the whole state with that of the object, "lottery" and "rank".
+    bool initWithJson(const Json::Value& data);
+    /// False, with nothing changed, when the text is not JSON.
+    bool initWithString(const std::string& text);
+    /// Forgets the state, the counters of the kinds included.
+    void clearData();
+
+    /// No reply sets it.
+    int endTime() const { return endTime_; }
+    /// The player's points.
+    int score() const { return score_; }
+    /// The player's place.
+    int rank() const { return rank_; }
+    /// The race of the prize.
+    const std::string& raceId() const { return raceId_; }
+    /// The ranking as indented JSON, which the scripts read whole.
+    const std::string& rankList() const { return rankList_; }
+    void set_rankList(std::string list) { rankList_ = std::move(list); }
+
+private:
+    static void readReport(JsonView report);
+
+    int endTime_ = 0;
+    int score_ = 0;
+    int rank_ = 0;
+    std::string raceId_;
+    std::string rankList_;
+};
+
+}  // namespace Quillmoor
