@@ -10,10 +10,12 @@
 #include "game/equipment/EquipmentSuits.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/achievements/AchievementManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/missions/NoviceMissionManager.h"
 #include "game/social/wishes/WishManager.h"
 #include "net/servers/ServerManager.h"
 
@@ -39,6 +41,13 @@ void fillEquipment(JsonView data) {
     equipment->set_isReady(true);
 }
 
+void fillAchievements(JsonView achievements) {
+    auto* manager = AchievementManager::getInstance();
+    manager->clearData();
+    manager->initWithJson(achievements);
+    manager->set_isReady(true);
+}
+
 /// The lottery screens compare it with today to tell that their free draws are due again.
 void noteLotteryDay() {
     const int dayOfMonth = Clock::localTime(TimeManager::getInstance()->now()).tm_mday;
@@ -49,6 +58,7 @@ void noteLotteryDay() {
 void clearWhatALoginMayLeave() {
     EquipmentCache::getInstance()->clearData();
     EquipmentSuitManager::getInstance()->clear();
+    AchievementManager::getInstance()->clear();
     LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "");
 }
 
@@ -58,6 +68,7 @@ void fillOtherInfo(JsonView data) {
     fillMail(data["mail"]);
     fillItems(data["item"]);
     fillEquipment(data);
+    fillAchievements(data["achievement"]);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
     noteLotteryDay();
 }
@@ -68,6 +79,7 @@ void clearPlayerData() {
     ServerManager::getInstance()->set_isReady(false);
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
+    NoviceMissionManager::getInstance()->clear();
     WorldChatManager::getInstance()->clear();
     WishManager::getInstance()->clear();
     MailManager::getInstance()->clearData();

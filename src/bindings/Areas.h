@@ -40,6 +40,7 @@ void bindFriends(Module& qm);
 void bindChat(Module& qm);
 void bindMail(Module& qm);
 void bindWishes(Module& qm);
+void bindAchievements(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

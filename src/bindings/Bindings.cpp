@@ -31,6 +31,7 @@ void register_all_quillmoor() {
     bindChat(qm);
     bindMail(qm);
     bindWishes(qm);
+    bindAchievements(qm);
     bindApp(qm);
 }
 
