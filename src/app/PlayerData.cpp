@@ -13,6 +13,7 @@
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/achievements/AchievementManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
@@ -21,6 +22,7 @@
 #include "game/social/lottery/TimeBoundLotteryManager.h"
 #include "game/social/lottery/TurnplateManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/missions/NoviceMissionManager.h"
 #include "game/social/shops/QiangGouManager.h"
 #include "game/social/shops/TrialManager.h"
 #include "game/social/wishes/WishManager.h"
@@ -48,6 +50,13 @@ void fillEquipment(JsonView data) {
     equipment->set_isReady(true);
 }
 
+void fillAchievements(JsonView achievements) {
+    auto* manager = AchievementManager::getInstance();
+    manager->clearData();
+    manager->initWithJson(achievements);
+    manager->set_isReady(true);
+}
+
 /// The lottery screens compare it with today to tell that their free draws are due again.
 void noteLotteryDay() {
     const int dayOfMonth = Clock::localTime(TimeManager::getInstance()->now()).tm_mday;
@@ -58,6 +67,7 @@ void noteLotteryDay() {
 void clearWhatALoginMayLeave() {
     EquipmentCache::getInstance()->clearData();
     EquipmentSuitManager::getInstance()->clear();
+    AchievementManager::getInstance()->clear();
     LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "");
     // The shops' offers and the event draw come with "user/otherInfo" alone; the turntable is the scripts'.
     TrialManager::getInstance()->initGoodsWithJson(Json::Value{Json::arrayValue});
@@ -73,6 +83,7 @@ void fillOtherInfo(JsonView data) {
     fillMail(data["mail"]);
     fillItems(data["item"]);
     fillEquipment(data);
+    fillAchievements(data["achievement"]);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
     TrialManager::getInstance()->initGoodsWithJson(data["trialMallIds"]);
     QiangGouManager::getInstance()->initItemsWithJson(data["diamondMallIds"]);
@@ -88,6 +99,7 @@ void clearPlayerData() {
     DataManager::getInstance()->purgeCache<LotteryModel>();
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
+    NoviceMissionManager::getInstance()->clear();
     WorldChatManager::getInstance()->clear();
     WishManager::getInstance()->clear();
     MailManager::getInstance()->clearData();

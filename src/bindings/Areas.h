@@ -43,6 +43,7 @@ void bindMail(Module& qm);
 void bindWishes(Module& qm);
 void bindLotteries(Module& qm);
 void bindShops(Module& qm);
+void bindAchievements(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

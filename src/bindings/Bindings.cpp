@@ -34,6 +34,7 @@ void register_all_quillmoor() {
     bindWishes(qm);
     bindLotteries(qm);
     bindShops(qm);
+    bindAchievements(qm);
     bindApp(qm);
 }
 

@@ -57,6 +57,7 @@ void bindUserModel(Module& qm) {
         .property("privateChat", &UserModel::privateChat, &UserModel::set_privateChat)
         .method("initLoginInfoWithJson", &UserModel::initLoginInfoWithJson)
         .method("updateCDWithJson", &UserModel::updateCDWithJson)
+        .method("getScanMapCount", &UserModel::getScanMapCount)
         .method("info", &UserModel::info)
         .method("exp", &UserModel::exp)
         .method("wealth", &UserModel::wealth)

@@ -2,17 +2,19 @@ package tour.chapters;
 
 import java.util.List;
 
-/** Messages, mail and notices arrive, and the chat history outlasts a restart. */
+/** Messages, mail and notices arrive, the chat history outlasts a restart, and an achievement is claimed. */
 public final class SocialChapter extends Playing {
     private static final int NOTICE = 1;
     private static final int PRIVATE_MESSAGE = 3;
     private static final int MAIL = 20;
     private static final String REED = "Inbox/Chat_9001";
     private static final String EGRET = "Inbox/Chat_9002";
+    private static final String GOLD = "qm.UserManager:getInstance():user():getReputation(3)";
+    private static final String ACHIEVEMENTS = "qm.AchievementManager:getInstance()";
 
     @Override
     protected List<Runnable> launches() {
-        return List.of(this::hearFromFriends, this::comeBack);
+        return List.of(this::hearFromFriends, this::comeBack, this::claimAnAchievement);
     }
 
     private void hearFromFriends() {
@@ -46,6 +48,23 @@ public final class SocialChapter extends Playing {
         expect("the message that was read to stay read", !isShown(REED + "/Image_Unread"));
         expect("the other to be unread", isShown(EGRET + "/Image_Unread"));
         snapshot("after-restart");
+    }
+
+    private void claimAnAchievement() {
+        startAsAdvanced();
+        expect("the achievements to have come with the rest", holds(ACHIEVEMENTS + ":isReady()"));
+        expectEqual("rewards waiting", number(ACHIEVEMENTS + ":canAcceptReward()"), 1.0);
+        double gold = number(GOLD);
+        run(ACHIEVEMENTS + """
+                :recieveAchievement('1001', function(rewards, message)
+                    claimed = #rewards:rewards()
+                end)""");
+        waitForLua("claimed ~= nil");
+        expectEqual("the rewards", number("claimed"), 1.0);
+        expectEqual("the gold", number(GOLD), gold + 5000);
+        expect("the next of the chain to take its place",
+                holds(ACHIEVEMENTS + ":getAchievement('1001') == nil and " + ACHIEVEMENTS + ":getAchievement('1002')"));
+        expectEqual("rewards waiting", number(ACHIEVEMENTS + ":canAcceptReward()"), 0.0);
     }
 
     private void write(String id, String name, String text) {

@@ -10,6 +10,7 @@
 #include "game/pets/PetManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/social/guide/GuideManager.h"
+#include "game/social/missions/NoviceMissionManager.h"
 #include "net/NetworkResponse.h"
 
 namespace Quillmoor {
@@ -79,6 +80,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     worldChat_ = data["worldChat"].integer(1) != 0;
     privateChat_ = data["privateChat"].integer(1) != 0;
     readGifts(user);
+    NoviceMissionManager::getInstance()->initWithJson(value);
     return true;
 }
 

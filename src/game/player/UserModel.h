@@ -138,6 +138,8 @@ public:
     void set_coffeeTime(int hour) { coffeeTime_ = hour; }
     /// A coffee break is on, and it is not the one already taken.
     bool canDrinkCoffee() const;
+    /// Today's scans of the map.
+    int getScanMapCount() const;
     /// The counter that a `DotCondition` names; 0 when the server has sent none.
     int getDotCount(const std::string& key) const;
 

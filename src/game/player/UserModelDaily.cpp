@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "game/equipment/DecompositionManager.h"
+#include "game/social/activities/ActiveManager.h"
 #include "game/social/lottery/LotteryModel.h"
 #include "game/social/lottery/TurnplateManager.h"
 #include "game/social/wishes/WishManager.h"
@@ -11,6 +12,9 @@
 namespace Quillmoor {
 
 namespace {
+
+/// The daily activity that counts the scans of the map.
+constexpr const char* kMapScanActivity = "24";
 
 int countIn(const std::map<std::string, int>& counters, const std::string& name) {
     const auto found = counters.find(name);
@@ -27,6 +31,7 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     readPurchases(login);
     isCheckedInToday_ = login["ischeck"].integer() != 0;
     checkedInNumber_ = login["checkin"].integer();
+    ActiveManager::getInstance()->initWithJson(login);
     readSevenDayGifts(login);
     readOnlineGift(login);
     coffeeTime_ = login["coffeetime"].integer();
@@ -73,6 +78,11 @@ int UserModel::getOnlineCountDown() const {
 void UserModel::setOnlineCountDown(int seconds) {
     onlineStartTime_ = Clock::now();
     onlineCountDown_ = seconds;
+}
+
+int UserModel::getScanMapCount() const {
+    const ActiveModel* scans = ActiveManager::getInstance()->getById(kMapScanActivity);
+    return scans ? scans->finishedNumber() : 0;
 }
 
 int UserModel::getDotCount(const std::string& key) const {

@@ -9,6 +9,7 @@
 #include "game/player/conditions/PlayerConditions.h"
 #include "game/player/conditions/TimeCondition.h"
 #include "game/social/guide/GuideCondition.h"
+#include "game/social/missions/NoviceMissionCondition.h"
 
 namespace Quillmoor {
 namespace {
@@ -32,6 +33,7 @@ BasicCondition* makeCondition(JsonView entry) {
         case ConditionType::Guide: return GuideCondition::createWithJson(entry);
         case ConditionType::LearnSkill: return LearnSkillCondition::createWithJson(entry);
         case ConditionType::OwnPet: return OwnPetCondition::createWithJson(entry);
+        case ConditionType::NoviceMission: return NoviceMissionCondition::createWithJson(entry);
         case ConditionType::Reputation: return ReputationFunctionCondition::createWithJson(entry);
         case ConditionType::Item: return ItemFunctionCondition::createWithJson(entry);
         case ConditionType::Pet: return PetCondition::createWithJson(entry);

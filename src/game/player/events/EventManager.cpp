@@ -12,8 +12,11 @@
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
+#include "game/social/achievements/AchievementManager.h"
+#include "game/social/activities/ActiveManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/missions/NoviceMissionManager.h"
 
 namespace Quillmoor {
 
@@ -211,6 +214,12 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case NewMasterSkill: learnMasterSkill(params); break;
         case MasterSkillUpgrade: upgradeMasterSkill(params); break;
         case SkillUpgrade: announceSkillUpgrade(params); break;
+        case ActivityProgress: ActiveManager::getInstance()->updateProgress(params); break;
+        case NewAchievement:
+            AchievementManager::getInstance()->addAchievement(AchievementModel::createWithJson(params));
+            break;
+        case AchievementProgress: AchievementManager::getInstance()->updateProgress(params); break;
+        case AchievementFinished: AchievementManager::getInstance()->markFinished(params); break;
         case NewMail: MailManager::getInstance()->addNewMails(params); break;
         case SkillLearnUpgrade: reachTrainingLevel(params); break;
         case MasterSkillExp: gainTrainingExperience(params); break;
@@ -225,6 +234,9 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case PetsBackFromWork: returnPetsFromWork(params); break;
         case NewDay: beginNewDay(params); break;
         case PetAttributeUnlocked: unlockTalent(params); break;
+        case NewNoviceMission: NoviceMissionManager::getInstance()->initWithJson(params); break;
+        case NoviceMissionProgress: NoviceMissionManager::getInstance()->updateProgress(params); break;
+        case NoviceMissionFinished: NoviceMissionManager::getInstance()->completeMission(params); break;
         case XiaYiZhi: setXiaYiZhi(params); break;
         case Reward: receiveRewards(params["reward"]); break;
         case PlatformAchievement: reportAchievement(params); break;
