@@ -9,11 +9,14 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/pets/tables/PetAttributeModel.h"
+#include "game/player/CurrentUser.h"
 #include "game/player/items/ItemManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
+#include "game/social/daily/DailyActivityManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/mail/MailManager.h"
+#include "game/social/vip/VipManager.h"
 #include "game/social/wishes/WishManager.h"
 #include "net/servers/ServerManager.h"
 
@@ -59,6 +62,7 @@ void fillOtherInfo(JsonView data) {
     fillItems(data["item"]);
     fillEquipment(data);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
+    DailyActivityManager::getInstance()->initStarWithJson(data);
     noteLotteryDay();
 }
 
@@ -66,8 +70,10 @@ void clearPlayerData() {
     clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
+    VipManager::getInstance()->clearData();
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
+    if (currentUser()) DailyActivityManager::getInstance()->clearData();
     WorldChatManager::getInstance()->clear();
     WishManager::getInstance()->clear();
     MailManager::getInstance()->clearData();

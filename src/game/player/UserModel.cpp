@@ -10,6 +10,7 @@
 #include "game/pets/PetManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/social/guide/GuideManager.h"
+#include "game/social/vip/VipManager.h"
 #include "net/NetworkResponse.h"
 
 namespace Quillmoor {
@@ -73,6 +74,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     updateCDWithJson(data["cd"]);
     readGuideSteps(data["guide"]);
     if (data["suit"].isArray()) EquipmentSuitManager::getInstance()->updateWithJson(data["suit"]);
+    VipManager::getInstance()->initVipWithJson(user);
     initLoginInfoWithJson(data);
     friendShip_ = data["friendship"].integer();
     markUnlockedTalents(data["petattributes"]);
