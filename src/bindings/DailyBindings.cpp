@@ -28,8 +28,7 @@ void bindCounters(Module& qm) {
         .property("mountainCount", &Counts::mountainCount, &Counts::set_mountainCount)
         .property("flowersCount", &Counts::flowersCount, &Counts::set_flowersCount)
         .property("robMineCount", &Counts::robMineCount, &Counts::set_robMineCount)
-        .property("missionStoreRefreshCount", &Counts::missionStoreRefreshCount,
-                  &Counts::set_missionStoreRefreshCount)
+        .property("missionStoreRefreshCount", &Counts::missionStoreRefreshCount, &Counts::set_missionStoreRefreshCount)
         .property("taskCount", &Counts::taskCount, &Counts::set_taskCount);
 }
 

@@ -60,7 +60,8 @@ void UserModel::readSevenDayGifts(JsonView login) {
 
 bool UserModel::hasSevenDayReward() const {
     const auto gifts = DataManager::getInstance()->getAll<SevenDayModel>();
-    return std::ranges::any_of(gifts, [](const SevenDayModel* gift) { return gift->state() == SevenDayModel::Reached; });
+    return std::ranges::any_of(gifts,
+                               [](const SevenDayModel* gift) { return gift->state() == SevenDayModel::Reached; });
 }
 
 void UserModel::readOnlineGift(JsonView login) {

@@ -22,7 +22,8 @@ void CountStatisticsManager::initWithJson(const Json::Value& value) {
     taskCount_ = vipbuy["tasknum"].integer();
     // Today's groups replace those of another day or another account.
     oceanCounts_.clear();
-    for (const auto& [pid, count] : vipbuy["ocean"].members()) oceanCounts_[Utils::String::toInt(pid)] = count.integer();
+    for (const auto& [pid, count] : vipbuy["ocean"].members())
+        oceanCounts_[Utils::String::toInt(pid)] = count.integer();
 }
 
 int CountStatisticsManager::getOceanCount(int pid) const {

@@ -22,7 +22,8 @@ ObjectVector* stagesNamed(const ObjectVector* stages, const std::string& name) {
     for (Stage* stage : stages->all<Stage>()) {
         if (stage->name() == name) named->push(stage);
     }
-    named->sort<Stage>([](const Stage* first, const Stage* second) { return first->difficulty() < second->difficulty(); });
+    named->sort<Stage>(
+        [](const Stage* first, const Stage* second) { return first->difficulty() < second->difficulty(); });
     return named;
 }
 

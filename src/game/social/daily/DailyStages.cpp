@@ -1,6 +1,7 @@
 #include "game/social/daily/DailyStages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/tables/DataManager.h"
 #include "core/tables/SettingModel.h"
@@ -65,8 +66,12 @@ void DailyStageModel::readEnemies(JsonView queue) {
     }
 }
 
-bool DailyStageModel::isOpenToPlayer() const {
-    return currentUserLevel() >= level_ && ConditionList::passes(openTimeCondition_);
+bool DailyStageModel::isLevelReached() const {
+    return currentUserLevel() >= level_;
+}
+
+bool DailyStageModel::isOpenNow() const {
+    return ConditionList::passes(openTimeCondition_);
 }
 
 RetainedVector<Node> DailyStageModel::enemysIcon() const {
@@ -89,10 +94,14 @@ bool OceanModel::initWithJson(const Json::Value& value) {
 }
 
 bool OceanModel::canChallenge() const {
+    return isLevelReached() && currentReputation(Reputation::kEnergy) >= energyCost_ && hasChallengesLeft() &&
+           isOpenNow();
+}
+
+bool OceanModel::hasChallengesLeft() const {
     // Without a row for the player's VIP level there is no allowance, and so no challenge.
     const VipModel* vip = VipManager::getInstance()->getCurrentVipModel();
-    return vip && currentReputation(Reputation::kEnergy) >= energyCost_ &&
-           CountStatisticsManager::getInstance()->getOceanCount(pid_) < vip->ocean() && isOpenToPlayer();
+    return vip && CountStatisticsManager::getInstance()->getOceanCount(pid_) < vip->ocean();
 }
 
 bool MountainModel::initWithJson(const Json::Value& value) {
@@ -102,7 +111,7 @@ bool MountainModel::initWithJson(const Json::Value& value) {
 
 bool MountainModel::canChallenge() const {
     const std::optional<int> price = nextMountainPrice();
-    return price && currentReputation(Reputation::kDiamonds) >= *price && isOpenToPlayer();
+    return price && isLevelReached() && currentReputation(Reputation::kDiamonds) >= *price && isOpenNow();
 }
 
 }  // namespace Quillmoor

@@ -43,8 +43,9 @@ public:
 
 protected:
     void readStage(JsonView row, const char* defaultScene);
-    /// The player's level is enough and the stage is open now.
-    bool isOpenToPlayer() const;
+    bool isLevelReached() const;
+    /// Every opening time holds; a stage without any is always open.
+    bool isOpenNow() const;
 
 private:
     void readEnemies(JsonView queue);
@@ -77,6 +78,8 @@ public:
     bool canChallenge() const;
 
 private:
+    bool hasChallengesLeft() const;
+
     int pid_ = 0;
     int energyCost_ = 0;
 };

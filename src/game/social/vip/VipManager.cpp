@@ -18,7 +18,8 @@ void VipManager::initVipWithJson(const Json::Value& value) {
 
 void VipManager::readGoods(JsonView user) {
     goods_ = DataManager::getInstance()->getAll<VipGoodModel>();
-    std::ranges::stable_sort(goods_, {}, [](const VipGoodModel* product) { return Utils::String::toInt(product->id()); });
+    std::ranges::stable_sort(goods_, {},
+                             [](const VipGoodModel* product) { return Utils::String::toInt(product->id()); });
     // The rows are shared, so a product that the server does not name keeps what it had.
     for (const auto& [id, count] : user["vipFirstBuy"].members()) {
         if (VipGoodModel* product = findRow<VipGoodModel>(id)) product->set_firstBuy(count.integer());
