@@ -1,6 +1,9 @@
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Widget.h"
 #include "game/player/user/ReputationModel.h"
 #include "game/social/vip/VipManager.h"
+#include "screens/common/tiles/WuPinTuBiaoPanel.h"
+#include "screens/common/tiles/ZhuangBeiTuBiaoPanel.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -117,6 +120,24 @@ TEST_F(VipTest, AReputationOfNoKnownQualityShowsItsIconWithoutAFrame) {
         ASSERT_NE(tile, nullptr) << id;
         EXPECT_EQ(tile->children().size(), layers) << id;
         EXPECT_EQ(tile->anchorPoint(), Vec2(0.5F, 0.5F)) << id;
+    }
+}
+
+TEST_F(VipTest, AQualityOutsideOneToSixLeavesATileFrameAsItWas) {
+    auto* piece = ZhuangBeiTuBiaoPanel::create(ZhuangBeiTuBiaoType::Plain);
+    auto* item = WuPinTuBiaoPanel::create(WuPinTuBiaoType::NoCount);
+    const std::vector<std::pair<BasicTuBiaoNode*, std::function<void(int)>>> tiles{
+        {piece, [piece](int quality) { piece->setWaiKuang(quality); }},
+        {item, [item](int quality) { item->setWaiKuang(quality); }}};
+    for (const auto& [tile, setWaiKuang] : tiles) {
+        const auto frame = [tile] { return tile->find<ImageView>("Image_WaiKuang")->picture(); };
+        setWaiKuang(3);
+        const std::string blue = frame();
+        ASSERT_NE(blue, "");
+        for (const int quality : {0, 7, -1}) {
+            setWaiKuang(quality);
+            EXPECT_EQ(frame(), blue) << quality;
+        }
     }
 }
 
