@@ -20,7 +20,9 @@ bool CheckInModel::initWithJson(const Json::Value& value) {
 }
 
 int CheckInModel::entryOf(const std::array<int, kMaxPairs>& table, int index) const {
-    const bool isListed = index >= 0 && index < std::ssize(reward_->rewards()) && index < std::ssize(table);
+    // A day made by a script without a row has no rewards.
+    const auto rewards = reward_ ? std::ssize(reward_->rewards()) : 0;
+    const bool isListed = index >= 0 && index < rewards && index < std::ssize(table);
     return isListed ? table[static_cast<std::size_t>(index)] : 0;
 }
 

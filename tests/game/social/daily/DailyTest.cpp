@@ -216,5 +216,45 @@ TEST_F(DailyTest, EnemiesAreShownWithTheirLevelsAndDoNotAnswerTouches) {
     EXPECT_EQ(lua<int>("return #(...):enemysIcon()", {daily().getMountainById("2")}), 3);
 }
 
+TEST_F(DailyTest, EmptyRowsAndSenselessArgumentsCrashNothing) {
+    signInAsAdvanced();
+    const std::pair<const char*, const char*> classes[] = {
+        {"OceanModel", "class:create()"},
+        {"MountainModel", "class:create()"},
+        {"OceanModel", R"(class:createWithString('{"queue": [5, [1005], [[1]], ["x", "y"]], "opentimes": 3}'))"},
+        {"CheckInModel", "class:create()"},
+        {"CheckInModel", R"(class:createWithString('{"vip": [7, [1], "x"], "reward": 5}'))"},
+        {"SevenDayModel", "class:create()"},
+        {"OnlineRewardModel", "class:create()"},
+        {"LevelRewardSettingModel", "class:create()"},
+        {"VipModel", "class:create()"},
+        {"VipGoodModel", "class:create()"},
+        {"CountStatisticsManager", "class:getInstance()"},
+        {"DailyActivityManager", "class:getInstance()"},
+        {"VipManager", "class:getInstance()"},
+    };
+    for (const auto& [name, make] : classes) {
+        EXPECT_GT(lua<int>(R"(local name, make = ...
+            make = loadstring("local class = ... return " .. make)
+            local skipped = {retain = true, release = true, autorelease = true}
+            local argumentLists = {{}, {0}, {-2147483648}, {2147483647}, {"1"}, {""}, {{}}, {qm.ObjectVector:create()},
+                                   {1, -1}, {"x", 99}}
+            local calls = 0
+            for operation, call in pairs(qm[name]) do
+                if type(call) == "function" and not skipped[operation] and operation:sub(1, 2) ~= "__" then
+                    for _, arguments in ipairs(argumentLists) do
+                        call(make(qm[name]), unpack(arguments))
+                        calls = calls + 1
+                    end
+                end
+            end
+            return calls)",
+                           {name, make}),
+                  0)
+            << make;
+    }
+    takeScriptErrors();
+}
+
 }  // namespace
 }  // namespace Testing
