@@ -16,6 +16,7 @@
 #include "game/social/achievements/AchievementManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
+#include "game/social/daily/DailyActivityManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/lottery/LotteryManager.h"
 #include "game/social/lottery/LotteryModel.h"
@@ -25,6 +26,7 @@
 #include "game/social/missions/NoviceMissionManager.h"
 #include "game/social/shops/QiangGouManager.h"
 #include "game/social/shops/TrialManager.h"
+#include "game/social/vip/VipManager.h"
 #include "game/social/wishes/WishManager.h"
 #include "net/servers/ServerManager.h"
 
@@ -86,6 +88,7 @@ void fillOtherInfo(JsonView data) {
     fillAchievements(data["achievement"]);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
     TrialManager::getInstance()->initGoodsWithJson(data["trialMallIds"]);
+    DailyActivityManager::getInstance()->initStarWithJson(data);
     QiangGouManager::getInstance()->initItemsWithJson(data["diamondMallIds"]);
     TimeBoundLotteryManager::getInstance()->initWithJson(data["timeboundlottery"]);
     noteLotteryDay();
@@ -96,10 +99,12 @@ void clearPlayerData() {
     clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
+    VipManager::getInstance()->clearData();
     DataManager::getInstance()->purgeCache<LotteryModel>();
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
     NoviceMissionManager::getInstance()->clear();
+    if (currentUser()) DailyActivityManager::getInstance()->clearData();
     WorldChatManager::getInstance()->clear();
     WishManager::getInstance()->clear();
     MailManager::getInstance()->clearData();

@@ -44,6 +44,8 @@ void bindWishes(Module& qm);
 void bindLotteries(Module& qm);
 void bindShops(Module& qm);
 void bindAchievements(Module& qm);
+void bindDaily(Module& qm);
+void bindVip(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -35,6 +35,8 @@ void register_all_quillmoor() {
     bindLotteries(qm);
     bindShops(qm);
     bindAchievements(qm);
+    bindDaily(qm);
+    bindVip(qm);
     bindApp(qm);
 }
 

@@ -98,6 +98,7 @@ void bindUserModel(Module& qm) {
         .method("getOnlineCountDown", &UserModel::getOnlineCountDown)
         .method("setOnlineCountDown", &UserModel::setOnlineCountDown)
         .method("receivedSevenDayCount", &UserModel::receivedSevenDayCount)
+        .method("hasSevenDayReward", &UserModel::hasSevenDayReward)
         .method("receivedLevelGiftIds", &UserModel::receivedLevelGiftIds)
         .method("isLevelGiftReceived", &UserModel::isLevelGiftReceived)
         .method("addLevelGiftReceived", &UserModel::addLevelGiftReceived)

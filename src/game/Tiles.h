@@ -34,6 +34,8 @@ public:
     virtual Node* itemCost(WuPinTuBiaoType, ItemBase*, Need) { return nullptr; }
 
     virtual Node* race(JingLingTouXiangType, RaceModel*) { return nullptr; }
+    /// With the stars and the level, and deaf to touches: an enemy that is only shown.
+    virtual Node* raceAtLevel(JingLingTouXiangType, RaceModel*, int /*stars*/, int /*level*/) { return nullptr; }
     virtual Node* petChip(JingLingTouXiangType, const std::string& /*chipId*/, int /*count*/) { return nullptr; }
     virtual Node* petCost(PetModel*, Need) { return nullptr; }
     virtual Node* raceCost(RaceModel*, int /*stars*/, int /*level*/, Need) { return nullptr; }

@@ -11,6 +11,7 @@
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/missions/NoviceMissionManager.h"
+#include "game/social/vip/VipManager.h"
 #include "net/NetworkResponse.h"
 
 namespace Quillmoor {
@@ -74,6 +75,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     updateCDWithJson(data["cd"]);
     readGuideSteps(data["guide"]);
     if (data["suit"].isArray()) EquipmentSuitManager::getInstance()->updateWithJson(data["suit"]);
+    VipManager::getInstance()->initVipWithJson(user);
     initLoginInfoWithJson(data);
     friendShip_ = data["friendship"].integer();
     markUnlockedTalents(data["petattributes"]);

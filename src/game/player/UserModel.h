@@ -159,6 +159,8 @@ public:
 
     /// The latest day whose login gift has been received.
     int receivedSevenDayCount() const { return receivedSevenDayCount_; }
+    /// A day's gift has been reached and not yet taken.
+    bool hasSevenDayReward() const;
     int firstPayState() const { return firstPayState_; }
     void set_firstPayState(int state) { firstPayState_ = state; }
     const std::vector<std::string>& receivedLevelGiftIds() const { return receivedLevelGiftIds_; }

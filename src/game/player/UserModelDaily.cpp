@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/tables/DataManager.h"
 #include "engine/base/Clock.h"
 #include "game/equipment/DecompositionManager.h"
 #include "game/social/activities/ActiveManager.h"
+#include "game/social/daily/CountStatisticsManager.h"
+#include "game/social/daily/DailyActivityManager.h"
+#include "game/social/daily/LoginRewardTables.h"
 #include "game/social/lottery/LotteryModel.h"
 #include "game/social/lottery/TurnplateManager.h"
 #include "game/social/wishes/WishManager.h"
@@ -15,6 +19,7 @@ namespace {
 
 /// The daily activity that counts the scans of the map.
 constexpr const char* kMapScanActivity = "24";
+constexpr int kSevenDays = 7;
 
 int countIn(const std::map<std::string, int>& counters, const std::string& name) {
     const auto found = counters.find(name);
@@ -31,9 +36,11 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     readPurchases(login);
     isCheckedInToday_ = login["ischeck"].integer() != 0;
     checkedInNumber_ = login["checkin"].integer();
+    DailyActivityManager::getInstance()->updateActivityInfoWithJson(login);
     ActiveManager::getInstance()->initWithJson(login);
     readSevenDayGifts(login);
     readOnlineGift(login);
+    CountStatisticsManager::getInstance()->initWithJson(login["vipbuy"]);
     coffeeTime_ = login["coffeetime"].integer();
     readCounters(login);
     DecompositionManager::getInstance()->updateMallInfoWithJson(login);
@@ -56,7 +63,21 @@ void UserModel::readPurchases(JsonView login) {
 }
 
 void UserModel::readSevenDayGifts(JsonView login) {
-    for (const int day : login["logingift"].integers()) receivedSevenDayCount_ = std::max(receivedSevenDayCount_, day);
+    // The states are kept on the table's rows, where another login may have left its own.
+    DataManager::getInstance()->purgeCache<SevenDayModel>();
+    for (int day = login["loginnum"].integer() + 1; day <= kSevenDays; ++day) {
+        if (SevenDayModel* gift = findRow<SevenDayModel>(day)) gift->set_state(SevenDayModel::NotYetReached);
+    }
+    for (const int day : login["logingift"].integers()) {
+        if (SevenDayModel* gift = findRow<SevenDayModel>(day)) gift->set_state(SevenDayModel::Received);
+        receivedSevenDayCount_ = std::max(receivedSevenDayCount_, day);
+    }
+}
+
+bool UserModel::hasSevenDayReward() const {
+    const auto gifts = DataManager::getInstance()->getAll<SevenDayModel>();
+    return std::ranges::any_of(gifts,
+                               [](const SevenDayModel* gift) { return gift->state() == SevenDayModel::Reached; });
 }
 
 void UserModel::readOnlineGift(JsonView login) {

@@ -48,6 +48,13 @@ class TileMaker : public Tiles {
         return tileOf<JingLingTouXiangPanel>(type, race);
     }
 
+    Node* raceAtLevel(JingLingTouXiangType type, RaceModel* race, int stars, int level) override {
+        return makeTile<JingLingTouXiangPanel>(type, [&](JingLingTouXiangPanel& tile) {
+            tile.updateWithData(race, stars, level);
+            tile.setTouchEnabled(false);
+        });
+    }
+
     Node* petChip(JingLingTouXiangType type, const std::string& chipId, int count) override {
         return makeTile<JingLingTouXiangPanel>(type, [&](JingLingTouXiangPanel& tile) {
             tile.updateWithData(chipId);
