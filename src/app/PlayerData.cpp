@@ -10,6 +10,7 @@
 #include "game/equipment/EquipmentSuits.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/arena/ArenaUserList.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/guide/GuideManager.h"
@@ -59,6 +60,7 @@ void fillOtherInfo(JsonView data) {
     fillItems(data["item"]);
     fillEquipment(data);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
+    ArenaUserList::getInstance()->initItemsWithJson(data["arenaMallIds"]);
     noteLotteryDay();
 }
 

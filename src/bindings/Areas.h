@@ -40,6 +40,8 @@ void bindFriends(Module& qm);
 void bindChat(Module& qm);
 void bindMail(Module& qm);
 void bindWishes(Module& qm);
+void bindArena(Module& qm);
+void bindBosses(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

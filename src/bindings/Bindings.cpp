@@ -31,6 +31,8 @@ void register_all_quillmoor() {
     bindChat(qm);
     bindMail(qm);
     bindWishes(qm);
+    bindArena(qm);
+    bindBosses(qm);
     bindApp(qm);
 }
 
