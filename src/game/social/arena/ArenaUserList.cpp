@@ -45,8 +45,9 @@ bool ArenaUserList::initWithString(const std::string& text) {
 
 void ArenaUserList::readCounters(JsonView arena) {
     const std::pair<const char*, int*> counters[] = {
-        {"score", &myScore_},          {"myrank", &myRank_}, {"fightnum", &fightCountLeft_},
-        {"buyfightnum", &buyFightCount_}, {"change", &rankChange_}, {"maxRank", &maxRank_},
+        {"score", &myScore_},           {"myrank", &myRank_},
+        {"fightnum", &fightCountLeft_}, {"buyfightnum", &buyFightCount_},
+        {"change", &rankChange_},       {"maxRank", &maxRank_},
     };
     for (const auto& [key, counter] : counters) {
         if (arena.has(key)) *counter = arena[key].integer();
