@@ -19,12 +19,20 @@ Json::Value& arenaOf(Call& call) {
     return arena;
 }
 
-/// A new best rank earns diamonds for each rank climbed past the old best.
+/// A new best rank earns diamonds for each rank climbed past the old best. They come by mail, as the weekly rewards
+/// do; the fight's reply only announces them.
 Json::Value rewardForBestRank(Call& call, Json::Value& arena, int rank) {
     const int best = integer(arena["maxRank"]);
     if (rank >= best) return array();
     arena["maxRank"] = rank;
-    return call.player().grant(array({array({1, Resource::kDiamonds, (best - rank) * kDiamondsForARank})}));
+    Json::Value reward = array({array({1, Resource::kDiamonds, (best - rank) * kDiamondsForARank})});
+    call.player()["mail"].append(object({{"id", call.player().nextId()},
+                                         {"time", static_cast<Json::Int64>(call.now())},
+                                         {"from", "競技場"},
+                                         {"title", "最高排名獎勵"},
+                                         {"content", "你在競技場的排名創了新高，第" + std::to_string(rank) + "名。"},
+                                         {"reward", reward}}));
+    return reward;
 }
 
 /// A win takes the opponent's place, and the opponent takes the player's.
