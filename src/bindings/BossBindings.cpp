@@ -11,13 +11,32 @@
 namespace Quillmoor {
 namespace {
 
+/// The members of a row of the boss table that world and guild bosses share.
+template <class Row>
+Script::Class<Row> addBossRow(Module& qm, const char* name) {
+    return addRecord<Row>(qm, name)
+        .method("background", &Row::background)
+        .method("scene", &Row::scene)
+        .method("describe", &Row::describe)
+        .method("difficulty", &Row::difficulty);
+}
+
+/// The members that world bosses, guild bosses and guild monsters share.
+template <class Model>
+Script::Class<Model> addBoss(Module& qm, const char* name) {
+    return addRecord<Model>(qm, name)
+        .property("bossId", &Model::bossId, &Model::set_bossId)
+        .property("bossOwnerName", &Model::bossOwnerName, &Model::set_bossOwnerName)
+        .property("boss", &Model::boss, &Model::set_boss)
+        .property("fightRecords", &Model::fightRecords, &Model::set_fightRecords)
+        .property("bossRewards", &Model::bossRewards, &Model::set_bossRewards)
+        .method("updateWithJson", &Model::updateWithJson)
+        .method("getFightPetRegiment", &Model::getFightPetRegiment);
+}
+
 void bindBossTables(Module& qm) {
-    addRecord<BossConfigModel>(qm, "BossConfigModel")
-        .method("background", &BossConfigModel::background)
-        .method("scene", &BossConfigModel::scene)
-        .method("describe", &BossConfigModel::describe)
+    addBossRow<BossConfigModel>(qm, "BossConfigModel")
         .method("pois", &BossConfigModel::pois)
-        .method("difficulty", &BossConfigModel::difficulty)
         .method("bossSoul", &BossConfigModel::bossSoul)
         .method("time", &BossConfigModel::time)
         .method("disappeartime", &BossConfigModel::disappeartime)
@@ -38,11 +57,7 @@ void bindBossTables(Module& qm) {
         .method("pois", &BossSoulModel::pois);
     addTableGetter<BossSoulModel>(qm, "getBossSoulModel");
 
-    addRecord<UnionBossConfigModel>(qm, "UnionBossConfigModel")
-        .method("background", &UnionBossConfigModel::background)
-        .method("scene", &UnionBossConfigModel::scene)
-        .method("describe", &UnionBossConfigModel::describe)
-        .method("difficulty", &UnionBossConfigModel::difficulty)
+    addBossRow<UnionBossConfigModel>(qm, "UnionBossConfigModel")
         .method("bossSoul", &UnionBossConfigModel::bossSoul)
         .method("hpReward", &UnionBossConfigModel::hpReward);
 }
@@ -54,28 +69,21 @@ void bindBossModel(Module& qm) {
         .method("newPercent", &BossFightRecordModel::newPercent)
         .method("time", &BossFightRecordModel::time);
 
-    addRecord<BossModel>(qm, "BossModel")
-        .method("updateWithJson", &BossModel::updateWithJson)
-        .property("bossId", &BossModel::bossId, &BossModel::set_bossId)
+    addBoss<BossModel>(qm, "BossModel")
         .property("battleTimes", &BossModel::battleTimes, &BossModel::set_battleTimes)
         .property("vipBuyTimes", &BossModel::vipBuyTimes, &BossModel::set_vipBuyTimes)
         .property("hpPercent", &BossModel::hpPercent, &BossModel::set_hpPercent)
         .property("isDead", &BossModel::isDead, &BossModel::set_isDead)
         .method("inviteTimes", &BossModel::inviteTimes)
-        .property("bossOwnerName", &BossModel::bossOwnerName, &BossModel::set_bossOwnerName)
         .property("fightUser", &BossModel::fightUser, &BossModel::set_fightUser)
         .property("config", &BossModel::config, &BossModel::set_config)
         .method("inviteList", &BossModel::inviteList)
-        .property("boss", &BossModel::boss, &BossModel::set_boss)
-        .property("fightRecords", &BossModel::fightRecords, &BossModel::set_fightRecords)
-        .property("bossRewards", &BossModel::bossRewards, &BossModel::set_bossRewards)
         .method("addFightRecordJson", &BossModel::addFightRecordJson)
         .method("addInviteFriend", &BossModel::addInviteFriend)
         .method("findBattledFriend", &BossModel::findBattledFriend)
         .method("addSoul", &BossModel::addSoul)
         .method("getSoul", &BossModel::getSoul)
-        .method("getSoulPoi", &BossModel::getSoulPoi)
-        .method("getFightPetRegiment", &BossModel::getFightPetRegiment);
+        .method("getSoulPoi", &BossModel::getSoulPoi);
 }
 
 void bindBossManager(Module& qm) {
@@ -92,19 +100,6 @@ void bindBossManager(Module& qm) {
         .method("updateBossFightUserJson", &BossManager::updateBossFightUserJson)
         .property("currentBossId", &BossManager::currentBossId, &BossManager::set_currentBossId)
         .property("myBossId", &BossManager::myBossId, &BossManager::set_myBossId);
-}
-
-/// The members that a guild boss and a guild monster share.
-template <class Model>
-Script::Class<Model> addGuildFoe(Module& qm, const char* name) {
-    return addRecord<Model>(qm, name)
-        .method("updateWithJson", &Model::updateWithJson)
-        .property("bossId", &Model::bossId, &Model::set_bossId)
-        .property("bossOwnerName", &Model::bossOwnerName, &Model::set_bossOwnerName)
-        .property("boss", &Model::boss, &Model::set_boss)
-        .property("fightRecords", &Model::fightRecords, &Model::set_fightRecords)
-        .property("bossRewards", &Model::bossRewards, &Model::set_bossRewards)
-        .method("getFightPetRegiment", &Model::getFightPetRegiment);
 }
 
 template <class Manager>
@@ -124,9 +119,9 @@ void bindBosses(Module& qm) {
     bindBossModel(qm);
     bindBossManager(qm);
 
-    addGuildFoe<UnionBossModel>(qm, "UnionBossModel")
+    addBoss<UnionBossModel>(qm, "UnionBossModel")
         .property("config", &UnionBossModel::config, &UnionBossModel::set_config);
-    addGuildFoe<UnionMonsterModel>(qm, "UnionMonsterModel");
+    addBoss<UnionMonsterModel>(qm, "UnionMonsterModel");
     addGuildFoeHolder<UnionBossManager>(qm, "UnionBossManager");
     addGuildFoeHolder<UnionMonsterManager>(qm, "UnionMonsterManager");
 }

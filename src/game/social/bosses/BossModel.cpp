@@ -14,10 +14,10 @@
 
 namespace Quillmoor {
 
-FightPetRegiment* bossSideOf(const RetainedVector<PetModel>& pets) {
+FightPetRegiment* BossBase::getFightPetRegiment() const {
     ObjectMap* positions = ObjectMap::create();
-    for (int position = 0; position < static_cast<int>(pets.size()); ++position) {
-        positions->insert(position, pets[position]);
+    for (int position = 0; position < static_cast<int>(boss_.size()); ++position) {
+        positions->insert(position, boss_[position]);
     }
     FightPetRegiment* side = FightPetRegiment::createWithPetMap(positions);
     // A fight pet starts in full health unless told otherwise, and the boss keeps the damage of earlier fights.

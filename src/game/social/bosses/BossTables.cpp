@@ -15,14 +15,20 @@ std::vector<std::string> idsOf(JsonView numbers) {
 
 }  // namespace
 
-bool BossConfigModel::initWithJson(const Json::Value& value) {
+bool BossLooks::initWithJson(const Json::Value& value) {
     BasicModel::initWithJson(value);
     const JsonView row{value};
     background_ = row["background"].text();
     scene_ = row["scene"].text();
     describe_ = row["des"].text();
-    pois_ = idsOf(row["poi"]);
     difficulty_ = row["difficulty"].integer();
+    return true;
+}
+
+bool BossConfigModel::initWithJson(const Json::Value& value) {
+    BossLooks::initWithJson(value);
+    const JsonView row{value};
+    pois_ = idsOf(row["poi"]);
     bossSoul_ = idsOf(row["bosssoul"]);
     time_ = ConditionList::createWithJson(row["time"]);
     disappeartime_ = row["disappeartime"][0].text();
@@ -44,16 +50,6 @@ bool BossSoulModel::initWithJson(const Json::Value& value) {
     quality_ = row["quality"].integer();
     icon_ = row["icon"].text();
     pois_ = idsOf(row["poi"]);
-    return true;
-}
-
-bool UnionBossConfigModel::initWithJson(const Json::Value& value) {
-    BasicModel::initWithJson(value);
-    const JsonView row{value};
-    background_ = row["background"].text();
-    scene_ = row["scene"].text();
-    describe_ = row["des"].text();
-    difficulty_ = row["difficulty"].integer();
     return true;
 }
 

@@ -7,20 +7,33 @@ namespace Quillmoor {
 class ConditionList;
 class RewardList;
 
-/// A kind of world boss: where it may appear, the souls that summon it, and the boxes that its hit points hold.
-class BossConfigModel : public Record<BossConfigModel> {
+/// How a row of the boss table looks on the screens, for world and guild bosses alike.
+class BossLooks : public BasicModel {
 public:
-    static std::string getModelCacheFileName() { return "boss"; }
-
     bool initWithJson(const Json::Value& value) override;
 
     const std::string& background() const { return background_; }
     /// The battle scene.
     const std::string& scene() const { return scene_; }
     const std::string& describe() const { return describe_; }
+    int difficulty() const { return difficulty_; }
+
+private:
+    std::string background_;
+    std::string scene_;
+    std::string describe_;
+    int difficulty_ = 0;
+};
+
+/// A kind of world boss: where it may appear, the souls that summon it, and the boxes that its hit points hold.
+class BossConfigModel : public Record<BossConfigModel, BossLooks> {
+public:
+    static std::string getModelCacheFileName() { return "boss"; }
+
+    bool initWithJson(const Json::Value& value) override;
+
     /// The ids of the places where it may appear.
     std::vector<std::string> pois() const { return pois_; }
-    int difficulty() const { return difficulty_; }
     /// The ids of the `BossSoulModel`s that belong to it.
     std::vector<std::string> bossSoul() const { return bossSoul_; }
     /// While these hold, the player's own boss of this kind is still the one to show. Null when the row has none.
@@ -35,11 +48,7 @@ public:
     RewardList* box3() const { return box3_; }
 
 private:
-    std::string background_;
-    std::string scene_;
-    std::string describe_;
     std::vector<std::string> pois_;
-    int difficulty_ = 0;
     std::vector<std::string> bossSoul_;
     Retained<ConditionList> time_;
     std::string disappeartime_;
@@ -77,26 +86,16 @@ private:
 };
 
 /// A guild boss reads the rows of the world bosses, but has no souls and no boxes of its own.
-class UnionBossConfigModel : public Record<UnionBossConfigModel> {
+class UnionBossConfigModel : public Record<UnionBossConfigModel, BossLooks> {
 public:
     static std::string getModelCacheFileName() { return "boss"; }
 
-    bool initWithJson(const Json::Value& value) override;
-
-    const std::string& background() const { return background_; }
-    const std::string& scene() const { return scene_; }
-    const std::string& describe() const { return describe_; }
-    int difficulty() const { return difficulty_; }
     /// Always empty.
     std::vector<std::string> bossSoul() const { return bossSoul_; }
     /// Always empty.
     std::vector<int> hpReward() const { return hpReward_; }
 
 private:
-    std::string background_;
-    std::string scene_;
-    std::string describe_;
-    int difficulty_ = 0;
     std::vector<std::string> bossSoul_;
     std::vector<int> hpReward_;
 };

@@ -7,32 +7,12 @@ namespace Quillmoor {
 class UnionBossConfigModel;
 
 /// What a guild boss and a guild monster share. The guild scripts hand in its pets as a JSON array and set the rest.
-class GuildFoeModel : public BasicModel {
+class GuildFoeModel : public BossBase {
 public:
     /// The array of pets alone, so the id and the name stay empty.
     bool initWithJson(const Json::Value& value) override;
     /// Takes the whole array as the pets.
     void updateWithJson(const Json::Value& value);
-
-    const std::string& bossId() const { return bossId_; }
-    void set_bossId(std::string id) { bossId_ = std::move(id); }
-    const std::string& bossOwnerName() const { return bossOwnerName_; }
-    void set_bossOwnerName(std::string name) { bossOwnerName_ = std::move(name); }
-    RetainedVector<PetModel> boss() const { return boss_; }
-    void set_boss(RetainedVector<PetModel> pets) { boss_ = std::move(pets); }
-    RetainedVector<BossFightRecordModel> fightRecords() const { return fightRecords_; }
-    void set_fightRecords(RetainedVector<BossFightRecordModel> records) { fightRecords_ = std::move(records); }
-    RetainedVector<RewardList> bossRewards() const { return bossRewards_; }
-    void set_bossRewards(RetainedVector<RewardList> rewards) { bossRewards_ = std::move(rewards); }
-
-    FightPetRegiment* getFightPetRegiment() const { return bossSideOf(boss_); }
-
-private:
-    std::string bossId_;
-    std::string bossOwnerName_;
-    RetainedVector<PetModel> boss_;
-    RetainedVector<BossFightRecordModel> fightRecords_;
-    RetainedVector<RewardList> bossRewards_;
 };
 
 /// The boss that a guild fights together.
