@@ -245,6 +245,34 @@ TEST_F(BossTest, AFriendsBossTakesItsOwnerAndAResultWithoutABossIsStillShown) {
     EXPECT_EQ(startingHpOf(boss, "bp1"), 10);
 }
 
+TEST_F(BossTest, AFriendHelpsAgainstTheBossOfALinkThatIsStillValid) {
+    signInAs("pal");
+    const std::string pal = currentUserId();
+    Json::Value summoned = json(R"({"private": {}})");
+    summoned["private"]["boss"] = recordOf("1", R"({"id": "b5", "owner": "阿帕"})");
+    changeOnServer(compactJson(summoned));
+
+    signInAsAdvanced();
+    const std::tuple<std::string, std::string, bool> links[] = {
+        {pal, "b5", true}, {pal, "b6", false}, {"9001", "b5", false}};
+    for (const auto& [friendId, bossId, valid] : links) {
+        lua(R"(local friendId, bossId = ...
+               qm.BossManager:getInstance():validate(friendId, bossId, function(answer) valid = answer end))",
+            {friendId, bossId});
+        awaitReplies();
+        EXPECT_EQ(lua<bool>("return valid"), valid) << friendId << " " << bossId;
+    }
+
+    bosses().initWithJson(summoned["private"]["boss"]);
+    fightOwnBoss(FightType::FriendBoss, 1000, formatText(R"({"boss": "b5", "friendId": "%s"})", pal));
+    EXPECT_EQ(LuaManager::getInstance()->getInt("[int]friendship"), 5);
+    EXPECT_EQ(bosses().getBossById("b5")->bossOwnerName(), "阿帕");
+    EXPECT_EQ(startingHpOf(bosses().getBossById("b5"), "bp1"), 2000);
+    const Json::Value onServer = server_.player(pal)["private"]["boss"];
+    EXPECT_THAT(JsonView{onServer}["battledFriends"].texts(), ::testing::Contains(currentUserId()));
+    EXPECT_EQ(JsonView{onServer}["records"].size(), 2);
+}
+
 TEST_F(BossTest, GuildFoesKeepThePetsAndTheRowThatTheScriptsHandIn) {
     EXPECT_FALSE(lua<bool>("return qm.UnionBossManager:getInstance():initWithString('[broken')"));
     EXPECT_FALSE(UnionMonsterManager::getInstance()->initWithJson(Json::Value{}));
