@@ -14,6 +14,7 @@
 #include "game/player/UserModel.h"
 #include "game/player/items/ItemManager.h"
 #include "game/social/achievements/AchievementManager.h"
+#include "game/social/arena/ArenaUserList.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/daily/DailyActivityManager.h"
@@ -87,6 +88,7 @@ void fillOtherInfo(JsonView data) {
     fillEquipment(data);
     fillAchievements(data["achievement"]);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
+    ArenaUserList::getInstance()->initItemsWithJson(data["arenaMallIds"]);
     TrialManager::getInstance()->initGoodsWithJson(data["trialMallIds"]);
     DailyActivityManager::getInstance()->initStarWithJson(data);
     QiangGouManager::getInstance()->initItemsWithJson(data["diamondMallIds"]);

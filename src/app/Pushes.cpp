@@ -10,6 +10,7 @@
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/player/CurrentUser.h"
+#include "game/social/bosses/BossManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/mail/MailManager.h"
 #include "game/social/mail/MailTables.h"
@@ -76,6 +77,18 @@ void onWishAnswered(JsonView payload) {
     WishManager::getInstance()->addMyWishRecordJson(payload);
 }
 
+void onBossFightEnded(JsonView payload) {
+    BossManager::getInstance()->updateFightEndJson(payload);
+}
+
+void onBossFightStarted(JsonView payload) {
+    BossManager::getInstance()->updateFightStartJson(payload);
+}
+
+void onBossFighterLeft(JsonView payload) {
+    BossManager::getInstance()->updateBossFightUserJson(payload);
+}
+
 void registerPushHandlers(NotificationManager& pushes) {
     pushes.registerPushNotification("1", onNotice);
     pushes.registerPushNotification("2", ignore);
@@ -84,6 +97,9 @@ void registerPushHandlers(NotificationManager& pushes) {
     pushes.registerPushNotification("6", onPetBackFromWork);
     pushes.registerPushNotification("20", onMail);
     pushes.registerPushNotification("9", onWishAnswered);
+    pushes.registerPushNotification("10", onBossFightEnded);
+    pushes.registerPushNotification("11", onBossFightStarted);
+    pushes.registerPushNotification("13", onBossFighterLeft);
 }
 
 }  // namespace

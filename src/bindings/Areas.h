@@ -46,6 +46,8 @@ void bindShops(Module& qm);
 void bindAchievements(Module& qm);
 void bindDaily(Module& qm);
 void bindVip(Module& qm);
+void bindArena(Module& qm);
+void bindBosses(Module& qm);
 void bindApp(Module& qm);
 
 }  // namespace Quillmoor

@@ -37,6 +37,8 @@ void register_all_quillmoor() {
     bindAchievements(qm);
     bindDaily(qm);
     bindVip(qm);
+    bindArena(qm);
+    bindBosses(qm);
     bindApp(qm);
 }
 

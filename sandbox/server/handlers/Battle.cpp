@@ -1,20 +1,18 @@
-#include "server/Call.h"
+#include "server/handlers/Battle.h"
 
 namespace Sandbox {
 
-namespace {
-
-constexpr int kWon = 1;
-
-/// The device's word is taken for the result, as the real server takes it. Every mode pays the same for a win.
-void settleBattle(Call& call) {
-    const Json::Value report = call.json("fdata");
+Json::Value settleBattle(Call& call) {
+    Json::Value report = call.json("fdata");
     require(report.isObject() && report["petlist"].isArray() && !report["stateSnapshots"].empty(), "戰報無效");
-    if (integer(report["win"]) != kWon) return;
+    if (integer(report["win"]) != kWon) return report;
     const Json::Value& prize = call.document("battle");
     call.data["reward"] = call.player().grant(prize["reward"]);
     call.gainExperience(integer(prize["experience"]));
+    return report;
 }
+
+namespace {
 
 /// A pet that nobody owns.
 void inventPet(Call& call) {
@@ -31,9 +29,8 @@ void inventPet(Call& call) {
 void addBattleHandlers(Routes& routes) {
     for (const char* path :
          {"scan/grab", "nest/fightend", "shop/grab", "stage/finish", "activity/oceanEnd", "activity/mountainsEnd",
-          "war/fightresult", "arena/fightresult", "boss/fightEnd", "boss/friendEnd", "union/bossFightEnd",
-          "union/monsterFightEnd", "friend/competeEnd", "dojo/fightEnd"}) {
-        routes.add(path, settleBattle);
+          "war/fightresult", "union/bossFightEnd", "union/monsterFightEnd", "friend/competeEnd", "dojo/fightEnd"}) {
+        routes.add(path, [](Call& call) { settleBattle(call); });
     }
     // The game asks for this one in the name of user 1, so its token cannot be checked.
     routes.addOpen("pet/random", inventPet);

@@ -2,12 +2,18 @@
 
 #include "core/script/LuaManager.h"
 #include "core/script/Tavin2d.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
 #include "game/battle/Fight.h"
 #include "game/battle/FightConfigModel.h"
 #include "game/battle/FightPetModel.h"
 #include "game/battle/FightPetRegiment.h"
 #include "game/battle/report/FightReport.h"
 #include "game/battle/report/FightRewardModel.h"
+#include "game/pets/PetManager.h"
+#include "game/pets/PetModel.h"
+#include "game/social/arena/ArenaUserList.h"
+#include "game/social/bosses/BossManager.h"
 #include "net/NetworkManager.h"
 
 namespace Quillmoor {
@@ -16,6 +22,8 @@ namespace {
 constexpr const char* kWinPanel = "gui.ui.fight.Win";
 constexpr const char* kLosePanel = "gui.ui.fight.Lose";
 constexpr const char* kNestDefenderKey = "[model]LBSNestDefender";
+constexpr const char* kRankRewardDialog = "gui.ui.dialogs.RankRewardDialog";
+constexpr int kRankRewardZOrder = 1000;
 
 struct Request {
     std::string path;
@@ -87,9 +95,21 @@ void settleNest(const Fight& fight, JsonView data) {
     if (data["isFinished"].boolean()) scripts().popObject(kNestDefenderKey);
 }
 
+BossModel* currentBoss() {
+    return BossManager::getInstance()->getBossById("");
+}
+
+/// The boss on the screen is the one fought. It may be gone, as after a new download; the scripts still learn the
+/// outcome.
 void settleBoss(JsonView data) {
     scripts().pushInt("[int]oldPercent", data["old"].integer());
     scripts().pushInt("[int]newPercent", data["new"].integer());
+    BossModel* boss = currentBoss();
+    if (!boss) return;
+    boss->set_boss(PetManager::getInstance()->getPetListFormJson(data["petlist"]));
+    boss->addFightRecordJson(data["record"]);
+    boss->set_isDead(data["isDead"].boolean());
+    boss->set_hpPercent(data["new"].integer());
 }
 
 void settleFriendBoss(const Fight& fight, JsonView data) {
@@ -97,7 +117,28 @@ void settleFriendBoss(const Fight& fight, JsonView data) {
     scripts().pushInt("[int]friendship", data["friendship"].integer());
     scripts().pushString("[String]friendId", JsonView{params}["friendId"].text());
     scripts().pushInt("[int]BossHelp", data["bossHelp"].integer());
+    if (BossModel* boss = currentBoss()) boss->set_bossOwnerName(data["owner"].text());
     settleBoss(data);
+}
+
+void showRankReward(JsonView reward) {
+    ArenaUserList::getInstance()->set_rewardStr(styledJson(reward));
+    Node* dialog = scripts().loadNodeFromFile(kRankRewardDialog);
+    Node* scene = Stage::getInstance()->runningScene();
+    if (dialog && scene) scene->addChild(dialog, kRankRewardZOrder);
+}
+
+/// The opponent is the one that the arena screens chose, if they chose one.
+void settleArena(JsonView data) {
+    ArenaUserList* arena = ArenaUserList::getInstance();
+    arena->set_myRank(data["myrank"].integer());
+    arena->set_scoreChange(data["mydiff"].integer());
+    if (ArenaUserModel* enemy = arena->enemy()) {
+        enemy->set_scoreChange(data["foediff"].integer());
+        enemy->set_rank(data["enemyrank"].integer());
+    }
+    arena->initWithJson(data["arena"]);
+    if (!data["newrankreward"].empty()) showRankReward(data["newrankreward"]);
 }
 
 void settleDojo(const Fight& fight) {
@@ -117,6 +158,8 @@ void settle(const Fight& fight, const NetworkResponse& reply) {
         case FightType::FriendBoss: return settleFriendBoss(fight, data);
         case FightType::GuildBoss: return scripts().pushString("[UnionBoss]ResultData", styledJson(data));
         case FightType::GuildMonster: return scripts().pushString("[UnionMonster]ResultData", styledJson(data));
+        case FightType::Arena:
+        case FightType::ArenaRevenge: return settleArena(data);
         case FightType::Dojo: return settleDojo(fight);
         default: return;
     }

@@ -9,8 +9,8 @@
 #include "game/player/CurrentUser.h"
 #include "game/player/UserManager.h"
 #include "game/player/UserModel.h"
+#include "game/social/bosses/BossManager.h"
 #include "game/social/friends/FriendModel.h"
-#include "net/NetworkManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -25,15 +25,14 @@ void showBoss(const std::string& argument, const std::string& friendId) {
 }
 
 void followBossLink(JsonView link, const std::string& friendId) {
-    const auto onReply = [argument = link[kScreenArgument].text(), friendId](NetworkResponse* reply) {
-        if (reply->data()["validate"].boolean()) {
+    const auto onAnswer = [argument = link[kScreenArgument].text(), friendId](bool valid) {
+        if (valid) {
             showBoss(argument, friendId);
         } else {
             Utils::Tavin2d::showMessage("BOSS链接已失效");
         }
     };
-    NetworkManager::getInstance()->get("boss/validate", {{"boss", link[kBossId].text()}, {"friend", friendId}},
-                                       onReply);
+    BossManager::getInstance()->validate(friendId, link[kBossId].text(), onAnswer);
 }
 
 }  // namespace
