@@ -2,7 +2,8 @@ package tour.chapters;
 
 import java.util.List;
 
-/** Messages, mail and notices arrive, the chat history outlasts a restart, and an achievement is claimed. */
+/** Messages, mail and notices arrive, the chat history outlasts a restart, and on a panel of activities
+ * an achievement is claimed, the boss is fought from the hit points it has left and a draw is made. */
 public final class SocialChapter extends Playing {
     private static final int NOTICE = 1;
     private static final int PRIVATE_MESSAGE = 3;
@@ -11,10 +12,14 @@ public final class SocialChapter extends Playing {
     private static final String EGRET = "Inbox/Chat_9002";
     private static final String GOLD = "qm.UserManager:getInstance():user():getReputation(3)";
     private static final String ACHIEVEMENTS = "qm.AchievementManager:getInstance()";
+    private static final String GOLD_DRAW = "qm.DataManager_Lua:getLotteryModel('10001')";
+    private static final String ACHIEVEMENT = "Activities/Row_Achievement";
+    private static final String BOSS = "Activities/Row_Boss";
+    private static final String DRAW = "Activities/Row_Draw";
 
     @Override
     protected List<Runnable> launches() {
-        return List.of(this::hearFromFriends, this::comeBack, this::claimAnAchievement);
+        return List.of(this::hearFromFriends, this::comeBack, this::playActivities);
     }
 
     private void hearFromFriends() {
@@ -50,21 +55,40 @@ public final class SocialChapter extends Playing {
         snapshot("after-restart");
     }
 
-    private void claimAnAchievement() {
+    private void playActivities() {
         startAsAdvanced();
-        expect("the achievements to have come with the rest", holds(ACHIEVEMENTS + ":isReady()"));
-        expectEqual("rewards waiting", number(ACHIEVEMENTS + ":canAcceptReward()"), 1.0);
         double gold = number(GOLD);
-        run(ACHIEVEMENTS + """
-                :recieveAchievement('1001', function(rewards, message)
-                    claimed = #rewards:rewards()
-                end)""");
-        waitForLua("claimed ~= nil");
-        expectEqual("the rewards", number("claimed"), 1.0);
+        tap("Home/Button_Activities");
+        waitUntil("the boss to be fetched", () -> textOf(BOSS + "/Label_State").endsWith("剩餘 83%"));
+        expectText(ACHIEVEMENT + "/Label_State", "掃描地圖10次  12/10");
+        snapshot("activities");
+
+        tap(ACHIEVEMENT + "/Button_Act");
+        waitUntil("the reward", () -> textOf(ACHIEVEMENT + "/Label_State").startsWith("領到"));
         expectEqual("the gold", number(GOLD), gold + 5000);
         expect("the next of the chain to take its place",
                 holds(ACHIEVEMENTS + ":getAchievement('1001') == nil and " + ACHIEVEMENTS + ":getAchievement('1002')"));
         expectEqual("rewards waiting", number(ACHIEVEMENTS + ":canAcceptReward()"), 0.0);
+
+        tap(BOSS + "/Button_Act");
+        waitFor("FightScene");
+        seconds(1.5);
+        snapshot("boss");
+        tap("Button_Speed");
+        tap("Button_Auto");
+        waitUntil("the end of the fight", 600, () -> isShown("BossResult"));
+        waitForRequest("boss/fightEnd");
+        snapshot("boss-result");
+        tap("BossResult/Button_Leave");
+        waitForGone("FightScene");
+        waitUntil("the boss to have lost hit points", () -> !textOf(BOSS + "/Label_State").endsWith("剩餘 83%"));
+        expect("the boss to be weaker", number("qm.BossManager:getInstance():getBossById(''):hpPercent()") < 83);
+
+        double drawn = number(GOLD_DRAW + ":totalNum()");
+        tap(DRAW + "/Button_Act");
+        waitUntil("the prize", () -> textOf(DRAW + "/Label_State").contains("得到"));
+        expectEqual("the draws", number(GOLD_DRAW + ":totalNum()"), drawn + 1);
+        snapshot("after-draw");
     }
 
     private void write(String id, String name, String text) {

@@ -77,6 +77,9 @@ function Home:listenToTaps()
     self.parts.Panel_Menu:onTap(function() self.parts.Panel_Menu:setVisible(false) end)
     onTap(self.parts.Button_Notice, function() app:showNotify(qm.ServerManager:getInstance():currentServerId()) end)
     onTap(self.parts.Button_Inbox, function() Screen.runningScene():addChild(require("gui.ui.social.Inbox").create()) end)
+    onTap(self.parts.Button_Activities, function()
+        Screen.runningScene():addChild(require("gui.ui.sample.Activities").create())
+    end)
     onTap(self.parts.Button_Logout, function() app:logout() end)
 end
 

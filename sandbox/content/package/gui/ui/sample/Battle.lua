@@ -1,6 +1,7 @@
--- Starts a stage battle between the player's lineup and six wild pets of about its strength.
+-- Battles of the player's lineup: a stage battle against six wild pets of about its strength, or one against any side.
 local Battle = {}
 
+local STAGE_BATTLE = 11
 local WILD_SPECIES = {1004, 1011, 1005, 1003, 1006, 1009}
 
 local function wildPets()
@@ -22,21 +23,26 @@ local function playerSide()
     return side
 end
 
-function Battle.start()
-    local defender = wildPets()
-    defender:addUserSkill("2201")
-
+-- Starts a battle of the player's lineup against `defender`; `params` is the JSON text that the result is sent with.
+function Battle.fight(defender, fightType, params)
     local config = qm.FightConfigModel:create()
     config:set_attacker(playerSide())
     config:set_defender(defender)
-    config:set_fightType(11)
+    config:set_fightType(fightType)
     config:set_cityId("110")
     config:set_fightId("1")
+    if params then config:set_params(params) end
 
     local scene = qm.FightScene_Lua:createScene(config)
     tv.Stage:getInstance():runningScene():addChild(scene)
     qm.FightScene_Lua:start(scene)
     return scene
+end
+
+function Battle.start()
+    local defender = wildPets()
+    defender:addUserSkill("2201")
+    return Battle.fight(defender, STAGE_BATTLE)
 end
 
 return Battle
