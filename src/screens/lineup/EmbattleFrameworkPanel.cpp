@@ -274,6 +274,8 @@ bool EmbattleFrameworkPanel::loadNextPet() {
     tile->setAnchorPoint({0.5F, 0.5F});
     tile->setLocalZOrder(kListTileZOrder);
     tile->setGlobalZOrder(kListTileZOrder);
+    // Touches go by global order, and the root is what takes them.
+    if (Node* tree = tile->root()) tree->setGlobalZOrder(kListTileZOrder);
     listView_->addItem(tile);
     addListenerToPetPanel(tile);
     afterLoadEachPet(tile, pet);
