@@ -183,18 +183,19 @@ void EmbattleFrameworkPanel::landOnCard(Tile* listTile, int index, bool animate)
         const Vec2 step = (end - start) / 6.0F;
         small->setPosition(start);
         lineupLayer_->addChild(small);
-        const auto arrive = [panel = Weak{this}, onCard = Retained<Tile>{onCard}, index] {
-            if (!panel) return;
+        // Weak: the tiles run these actions, and the cards map keeps the tiles.
+        const auto arrive = [panel = Weak{this}, onCard = Weak{onCard}, index] {
+            if (!panel || !onCard) return;
             panel->settleOnCard(onCard, index);
             panel->redrawCards();
             panel->isBusy_ = false;
         };
-        const auto handOver = [panel = Weak{this}, onCard = Retained<Tile>{onCard}, end, step, arrive] {
-            if (!panel) return;
+        const auto handOver = [panel = Weak{this}, onCard = Weak{onCard}, end, step, arrive] {
+            if (!panel || !onCard) return;
             onCard->setPosition(end - step);
             onCard->setScale(kLifted);
             onCard->setOpacity(0);
-            panel->lineupLayer_->addChild(onCard);
+            panel->lineupLayer_->addChild(onCard.get());
             onCard->runAction(Actions::sequence({
                 Actions::spawn({Actions::fadeIn(kLegSeconds), Actions::moveTo(kLegSeconds, end)}),
                 Actions::scaleTo(kSwellSeconds, 1),
@@ -225,7 +226,8 @@ void EmbattleFrameworkPanel::placeDragGuide() {
         };
         EmbattleCardPanel* third = cardGroup_->card(2);
         EmbattleCardPanel* first = cardGroup_->card(0);
-        if (third && first) GuideHelper::getInstance()->setGuide(pointOf(third), pointOf(first), kDragGuide, this, kOnTop);
+        if (third && first)
+            GuideHelper::getInstance()->setGuide(pointOf(third), pointOf(first), kDragGuide, this, kOnTop);
     };
     place();
     ObserverManager::addObserver(GuideManager::messageKey(), this, place);
@@ -256,9 +258,9 @@ void EmbattleFrameworkPanel::leaveCard(Tile* cardTile, bool animate) {
     card->set_sourceType(SourceType::None);
     Tile* listTile = listTileOf(cardTile->pet());
 
-    const auto finish = [panel = Weak{this}, keep, index, listTile = Weak{listTile}] {
+    const auto finish = [panel = Weak{this}, tile = Weak{cardTile}, index, listTile = Weak{listTile}] {
         if (!panel) return;
-        keep->removeFromParent();
+        if (tile) tile->removeFromParent();
         panel->positionCards_.erase(index);
         if (listTile) listTile->setSelected(false);
         panel->redrawCards();
@@ -272,11 +274,11 @@ void EmbattleFrameworkPanel::leaveCard(Tile* cardTile, bool animate) {
     const Vec2 spot = worldPositionOf(listTile) + shift;
     carry(cardTile, lineupLayer_, spot);
     const Vec2 local = cardTile->position();
-    UIActionHelper::getInstance()->moveWithFadeInAndFadeOut(cardTile, local, local, Actions::call([panel = Weak{this},
-                                                                                                   finish] {
-        finish();
-        if (panel) panel->updateFightingPower();
-    }));
+    UIActionHelper::getInstance()->moveWithFadeInAndFadeOut(cardTile, local, local,
+                                                            Actions::call([panel = Weak{this}, finish] {
+                                                                finish();
+                                                                if (panel) panel->updateFightingPower();
+                                                            }));
 }
 
 // Between cards
@@ -314,10 +316,10 @@ bool EmbattleFrameworkPanel::swapPetInFightingList(int from, int to, bool animat
             isBusy_ = true;
             const Vec2 oldSpot = fromCard->toLocal(otherWorld);
             other->setPosition(oldSpot);
-            const auto settled = [panel = Weak{this}, keepMoving, keepOther] {
+            const auto settled = [panel = Weak{this}, moving = Weak{moving}, other = Weak{other}] {
                 if (!panel) return;
-                panel->replayPetAnimation(keepMoving);
-                panel->replayPetAnimation(keepOther);
+                panel->replayPetAnimation(moving.get());
+                panel->replayPetAnimation(other.get());
                 panel->isBusy_ = false;
             };
             UIActionHelper::getInstance()->moveWithFadeInAndFadeOut(other, oldSpot, {0, 0}, Actions::call(settled));

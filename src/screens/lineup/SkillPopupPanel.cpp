@@ -57,10 +57,9 @@ void SkillPopupPanel::updateWithData(ObjectVector* allSkills, ObjectVector* sele
         if (cardPanels_.empty()) gridViewLieBiao_->setItemModel(card);
         gridViewLieBiao_->pushBackCustomItem(card);
         card->setSelected(isChosen(skill));
-        card->buttonJiNeng()->addTouchEventListener(
-            [popup = Weak{this}, card = Weak{card}](Widget*, TouchPhase phase) {
-                if (popup && card) popup->onCardTouched(card, phase);
-            });
+        card->buttonJiNeng()->addTouchEventListener([popup = Weak{this}, card = Weak{card}](Widget*, TouchPhase phase) {
+            if (popup && card) popup->onCardTouched(card, phase);
+        });
         cardPanels_.emplace_back(card);
     }
     const bool anyUnselected =
@@ -76,7 +75,8 @@ void SkillPopupPanel::onCardTouched(SkillCardPanel* card, TouchPhase phase) {
         if (card->isSelected()) {
             card->setSelected(false);
         } else {
-            const auto chosen = std::ranges::count_if(cardPanels_, [](const SkillCardPanel* each) { return each->isSelected(); });
+            const auto chosen =
+                std::ranges::count_if(cardPanels_, [](const SkillCardPanel* each) { return each->isSelected(); });
             if (chosen >= maxFightSkillCount_) return Utils::Tavin2d::showMessage(kLimitReached);
             card->setSelected(true);
         }
@@ -86,7 +86,8 @@ void SkillPopupPanel::onCardTouched(SkillCardPanel* card, TouchPhase phase) {
 }
 
 void SkillPopupPanel::guideToFirstUnselected() {
-    const auto unselected = std::ranges::find_if(cardPanels_, [](const SkillCardPanel* card) { return !card->isSelected(); });
+    const auto unselected =
+        std::ranges::find_if(cardPanels_, [](const SkillCardPanel* card) { return !card->isSelected(); });
     if (unselected != cardPanels_.end()) GuideHelper::getInstance()->setGuide(*unselected, kPickGuide, this, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/containers/ObjectMap.h"
 #include "core/containers/ObjectVector.h"
+#include "core/services/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -7,7 +8,6 @@
 #include "game/battle/lineups/EmbattleManager.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
-#include "core/services/TimeManager.h"
 #include "game/skills/UserSkillModel.h"
 #include "game/social/friends/FriendHelpModel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
@@ -88,7 +88,8 @@ TEST_F(LineupScreenTest, TheListFillsOnePetAFrameAndTheLineupLandsOnItsCardsAsIt
     EXPECT_EQ(panel->loadPetNum(), 13);
     EXPECT_EQ(panel->loadPetCurrentNum(), 0);
     int power = 0;
-    for (const char* id : {"p1", "p2", "p4", "p5", "p6"}) power += currentPetBag()->getPetById(id)->getFinalFightingPower();
+    for (const char* id : {"p1", "p2", "p4", "p5", "p6"})
+        power += currentPetBag()->getPetById(id)->getFinalFightingPower();
     EXPECT_EQ(panel->labelZhanDouLi()->text(), std::to_string(power));
 
     runFrames(1);
@@ -348,7 +349,8 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
     scene_->removeFromParent();
 
     // A trial leaves its fallen pets off the cards and out of reach.
-    store()->updateEmbattleInfo(json(R"({"war": {"1": {"id": "1", "type": "war", "pids": ["p1", "p2", "p3", null, "p5"]}}})"));
+    store()->updateEmbattleInfo(
+        json(R"({"war": {"1": {"id": "1", "type": "war", "pids": ["p1", "p2", "p3", null, "p5"]}}})"));
     scene_ = EmbattleScene::create();
     ASSERT_TRUE(scene_->init(EmbattleType::War, {"p2", "p5"}));
     onStage(scene_.get());
@@ -391,6 +393,16 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
         [this](Panel* panel) {
             runFrames(panel->loadPetNum() + 1);
             tap(panel->cardTile(0));
+        },
+        [this](Panel* panel) {
+            runFrames(panel->loadPetNum() + 1);
+            drag(panel->cardTile(0), panel->cardGroup()->card(1));
+        },
+        [this](Panel* panel) {
+            runFrames(panel->loadPetNum() + 1);
+            tap(panel->cardTile(0));
+            runFrames(panel->loadPetNum() + 1);
+            tap(listTile(panel, "p1"));
         },
         [this](Panel* panel) {
             runFrames(panel->loadPetNum() + 1);
