@@ -404,6 +404,8 @@ void EmbattleFrameworkPanel::resetLineupPets() {
 }
 
 void EmbattleFrameworkPanel::confirm() {
+    // The script's callback may close the screen.
+    const Retained<EmbattleFrameworkPanel> keep{this};
     saveEmbattleResult();
     callHost();
     if (buttonStyle_ == ButtonStyle::Confirm) Utils::Tavin2d::showMessage(kSaved);
@@ -429,6 +431,7 @@ void EmbattleFrameworkPanel::onBack() {
 
     const auto save = [panel = Weak{this}] {
         if (!panel) return;
+        const Retained<EmbattleFrameworkPanel> keep{panel.get()};
         panel->resetLineupPets();
         panel->saveEmbattleResult();
         panel->callHost();

@@ -447,5 +447,23 @@ TEST_F(LineupScreenTest, LeavingAnUnsavedLineupAsksWhetherToSaveIt) {
     EXPECT_EQ(scene_->parent(), nullptr);
 }
 
+TEST_F(LineupScreenTest, AScriptOpensTheScreenAndFightsWithTheLineupItIsHanded) {
+    lua("scene = require('gui.ui.sample.Lineup').open()");
+    auto* opened = lua<EmbattleScene*>("return scene");
+    ASSERT_NE(opened, nullptr);
+    Panel* panel = opened->panelFramework();
+    runFrames(panel->loadPetNum() + 1);
+    tap(panel->cardTile(0));
+    settle();
+    tap(panel->buttonTiaoZhan());
+    tap("Button_QueDing");
+    awaitReplies();
+    EXPECT_EQ(takeScriptErrors(), "");
+    EXPECT_EQ(opened->parent(), nullptr);
+    EXPECT_NE(scene()->find("FightScene"), nullptr);
+    EXPECT_EQ(lua<int>("return #require('gui.ui.sample.Lineup').friends"), 0);
+    EXPECT_EQ(sent("formation/set").parameter("pids"), R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])");
+}
+
 }  // namespace
 }  // namespace Testing

@@ -23,11 +23,16 @@ local function playerSide()
 end
 
 function Battle.start()
+    return Battle.startWith(playerSide())
+end
+
+--- Against the wild pets, with the side given.
+function Battle.startWith(attacker)
     local defender = wildPets()
     defender:addUserSkill("2201")
 
     local config = qm.FightConfigModel:create()
-    config:set_attacker(playerSide())
+    config:set_attacker(attacker)
     config:set_defender(defender)
     config:set_fightType(11)
     config:set_cityId("110")
