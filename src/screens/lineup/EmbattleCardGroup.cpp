@@ -8,9 +8,12 @@ namespace Quillmoor {
 void EmbattleCardGroup::initComponents() {
     cards_.clear();
     for (int number = 1; number <= kCards; ++number) {
-        Node* place = child("Panel_JingLing_" + std::to_string(number));
+        const std::string name = "Panel_JingLing_" + std::to_string(number);
+        Node* place = child(name);
         auto* card = makeIf<EmbattleCardPanel>([place](EmbattleCardPanel& made) { return made.initWithWidget(place); });
         if (!card) card = EmbattleCardPanel::create();
+        // The card takes the place of the layout's panel, and its name with it.
+        card->setName(name);
         cards_.emplace_back(card);
     }
     if (DeviceManager::getInstance()->isNarrowScreen()) {
