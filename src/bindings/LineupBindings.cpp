@@ -2,7 +2,7 @@
 #include "core/containers/ObjectMap.h"
 #include "core/containers/ObjectVector.h"
 #include "game/battle/lineups/EmbattleManager.h"
-#include "screens/lineup/EmbattleFrameworkPanel.h"
+#include "screens/lineup/EmbattleModes.h"
 #include "screens/lineup/EmbattleScene.h"
 
 namespace Quillmoor {
@@ -32,6 +32,7 @@ void bindLineups(Module& qm) {
 
     qm.add<EmbattleFrameworkPanel, UINode>("EmbattleFrameworkPanel")
         .method("saveEmbattleResult", &EmbattleFrameworkPanel::saveEmbattleResult)
+        .method("embattleFinished", &EmbattleFrameworkPanel::embattleFinished)
         .method("setButtonStyle", &EmbattleFrameworkPanel::setButtonStyle)
         .method("disableFriendHelpFunc", &EmbattleFrameworkPanel::disableFriendHelpFunc)
         .method("getPets", &EmbattleFrameworkPanel::getPets)
@@ -47,6 +48,13 @@ void bindLineups(Module& qm) {
                   &EmbattleFrameworkPanel::set_fightingSkills)
         .property("fromPlaceType", &EmbattleFrameworkPanel::fromPlaceType, &EmbattleFrameworkPanel::set_fromPlaceType)
         .property("extraParams", &EmbattleFrameworkPanel::extraParams, &EmbattleFrameworkPanel::set_extraParams);
+
+    qm.add<NormalEmbattle, EmbattleFrameworkPanel>("NormalEmbattle").function("create", &NormalEmbattle::create);
+    qm.add<ArenaEmbattle, NormalEmbattle>("ArenaEmbattle").function("create", &ArenaEmbattle::create);
+    qm.add<NestEmbattle, NormalEmbattle>("NestEmbattle").function("create", &NestEmbattle::create);
+    qm.add<TrailEmbattle, NormalEmbattle>("TrailEmbattle")
+        .function("create", &TrailEmbattle::create)
+        .method("deadPetIDs", &TrailEmbattle::deadPetIDs);
 
     qm.add<EmbattleScene, BasicNode>("EmbattleScene")
         .creatable()

@@ -42,6 +42,7 @@ constexpr SettingId kPositionLocks{10003};
 constexpr SettingId kSkillSlotLocks{10004};
 
 constexpr const char* kLoader = "loadPets";
+constexpr const char* kRoller = "rollFightingPower";
 constexpr int kOnTop = 100;
 constexpr float kListTileScale = 0.85F;
 constexpr int kListTileZOrder = 1000;
@@ -179,6 +180,7 @@ void EmbattleFrameworkPanel::initComponents() {
     initViewFinished();
     ObserverManager::addObserver(GuideManager::messageKey(), this, [this] { placeGuides(); });
     ObserverManager::addObserver(kGuide1516, this, [this] {
+        wasGuide1516Posted_ = true;
         GuideHelper::getInstance()->setGuide(buttonTiaoZhan_, kAfterDragGuide, this, kOnTop);
     });
     placeGuides();
@@ -250,6 +252,7 @@ void EmbattleFrameworkPanel::placeGuides() {
     for (const char* step : kConfirmGuides) guide.setGuide(buttonTiaoZhan_, step, this, kOnTop);
     guide.setGuide(nullptr, kLonelyGuide, this, kOnTop);
     if (!panelsSkill_.empty()) guide.setGuide(panelsSkill_.front(), kSkillSlotGuide, this, kOnTop);
+    if (wasGuide1516Posted_) guide.setGuide(buttonTiaoZhan_, kAfterDragGuide, this, kOnTop);
 }
 
 // The list, one pet a frame
@@ -342,9 +345,9 @@ void EmbattleFrameworkPanel::setFightingPower(int value, bool animate) {
         if (animate) shownFightingPower_ = value;
         return;
     }
-    if (Node* running = getChildByName(kLoader + std::string{"Roll"})) running->removeFromParent();
+    if (Node* running = getChildByName(kRoller)) running->removeFromParent();
     AddNum* roll = AddNum::create();
-    roll->setName(kLoader + std::string{"Roll"});
+    roll->setName(kRoller);
     addChild(roll);
     roll->openNumChange(shownFightingPower_, value, labelZhanDouLi_, rollState_, false);
     shownFightingPower_ = value;

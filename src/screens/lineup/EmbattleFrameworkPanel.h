@@ -237,6 +237,7 @@ private:
     bool isFriendPanelOpen_ = false;
     bool moveGuidesAllowed_ = false;
     bool moveGuidesUsed_ = false;
+    bool wasGuide1516Posted_ = false;
     int shownFightingPower_ = -1;
     std::string rollState_;
     Vec2 dragPoint_{0, 0};

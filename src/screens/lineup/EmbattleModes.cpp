@@ -37,9 +37,13 @@ NormalEmbattle* NormalEmbattle::create() {
 }
 
 bool NormalEmbattle::init() {
-    set_embattleType(EmbattleType::Default);
-    helpersAllowed_ = true;
-    buttonStyle_ = ButtonStyle::Fight;
+    return initAs(EmbattleType::Default, true, ButtonStyle::Fight);
+}
+
+bool NormalEmbattle::initAs(EmbattleType type, bool helpersAllowed, ButtonStyle style) {
+    set_embattleType(type);
+    helpersAllowed_ = helpersAllowed;
+    buttonStyle_ = style;
     return EmbattleFrameworkPanel::init();
 }
 
@@ -86,10 +90,7 @@ ArenaEmbattle* ArenaEmbattle::create() {
 }
 
 bool ArenaEmbattle::init() {
-    set_embattleType(EmbattleType::Arena);
-    helpersAllowed_ = false;
-    buttonStyle_ = ButtonStyle::Confirm;
-    return EmbattleFrameworkPanel::init();
+    return initAs(EmbattleType::Arena, false, ButtonStyle::Confirm);
 }
 
 void ArenaEmbattle::loadData() {
@@ -106,7 +107,7 @@ void ArenaEmbattle::loadData() {
 }
 
 void ArenaEmbattle::saveEmbattleResult() {
-    EmbattleFrameworkPanel::saveEmbattleResult();
+    NormalEmbattle::saveEmbattleResult();
 }
 
 void ArenaEmbattle::checkMovePetToFightingList(PetModel* pet, int /*position*/, Continuation continuation) {
@@ -126,10 +127,7 @@ NestEmbattle* NestEmbattle::create() {
 }
 
 bool NestEmbattle::init() {
-    set_embattleType(EmbattleType::Default);
-    helpersAllowed_ = false;
-    buttonStyle_ = ButtonStyle::Fight;
-    return EmbattleFrameworkPanel::init();
+    return initAs(EmbattleType::Default, false, ButtonStyle::Fight);
 }
 
 void NestEmbattle::loadData() {
@@ -138,7 +136,7 @@ void NestEmbattle::loadData() {
 }
 
 void NestEmbattle::saveEmbattleResult() {
-    EmbattleFrameworkPanel::saveEmbattleResult();
+    NormalEmbattle::saveEmbattleResult();
 }
 
 // Trial
@@ -149,10 +147,7 @@ TrailEmbattle* TrailEmbattle::create(std::vector<std::string> deadPetIds) {
 
 bool TrailEmbattle::init(std::vector<std::string> deadPetIds) {
     deadPetIDs_ = std::move(deadPetIds);
-    set_embattleType(EmbattleType::War);
-    helpersAllowed_ = false;
-    buttonStyle_ = ButtonStyle::Fight;
-    return EmbattleFrameworkPanel::init();
+    return initAs(EmbattleType::War, false, ButtonStyle::Fight);
 }
 
 bool TrailEmbattle::isDead(const PetModel* pet) const {
@@ -169,7 +164,7 @@ void TrailEmbattle::loadData() {
 }
 
 void TrailEmbattle::saveEmbattleResult() {
-    EmbattleFrameworkPanel::saveEmbattleResult();
+    NormalEmbattle::saveEmbattleResult();
 }
 
 void TrailEmbattle::checkMovePetToFightingList(PetModel* pet, int /*position*/, Continuation continuation) {

@@ -18,6 +18,8 @@ public:
     void checkMovePetToWaitingList(PetModel* pet, Continuation continuation) override;
 
 protected:
+    /// Sets what the mode decides before the lineup screen's own `init` runs.
+    bool initAs(EmbattleType type, bool helpersAllowed, ButtonStyle style);
     /// The stored lineup of that kind with id "1"; an empty one is stored first when there is none.
     EmbattleModel* storedOrEmpty(EmbattleType type);
 };
