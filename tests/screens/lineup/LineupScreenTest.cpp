@@ -268,6 +268,7 @@ TEST_F(LineupScreenTest, OneFriendsPetHelpsAndTheHandleAsksOnlyOnce) {
     EXPECT_EQ(cardsOf(panel), "0:p1 1:p2 2:p3 3:p4 4:p5 5:f1");
     EXPECT_EQ(panel->labelYiXuanZe()->text(), "1/1");
     EXPECT_TRUE(first->isSelected());
+    EXPECT_THAT(first->buttonZhuZhanShangZhen()->normalPicture(), ::testing::EndsWith("queue/AnNiuDianLiang.png"));
     EXPECT_TRUE(panel->cardGroup()->card(5)->imageZhuZhan()->isVisible());
 
     tap(panel->cardTile(4));
@@ -289,6 +290,7 @@ TEST_F(LineupScreenTest, OneFriendsPetHelpsAndTheHandleAsksOnlyOnce) {
     settle();
     EXPECT_EQ(panel->labelYiXuanZe()->text(), "0/1");
     EXPECT_FALSE(first->isSelected());
+    EXPECT_THAT(first->buttonZhuZhanShangZhen()->normalPicture(), ::testing::EndsWith("queue/AnNiu.png"));
     EXPECT_FALSE(panel->cardGroup()->card(5)->imageZhuZhan()->isVisible());
 }
 
@@ -463,6 +465,13 @@ TEST_F(LineupScreenTest, AScriptOpensTheScreenAndFightsWithTheLineupItIsHanded) 
     EXPECT_NE(scene()->find("FightScene"), nullptr);
     EXPECT_EQ(lua<int>("return #require('gui.ui.sample.Lineup').friends"), 0);
     EXPECT_EQ(sent("formation/set").parameter("pids"), R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])");
+
+    EXPECT_FALSE(lua<bool>("return qm.EmbattleScene:create():init(2)"));
+    lua("trial = qm.EmbattleScene:create(); assert(trial:init(5, {'p2', 'p5'}))");
+    EXPECT_EQ(lua<std::string>("return trial:panelFramework():deadPetIDs()[2]"), "p5");
+    lua("trial:disableFriendHelpFunc(); trial:setButtonStyle(1)");
+    EXPECT_FALSE(lua<EmbattleScene*>("return trial")->panelFramework()->panelZhuZhan()->isVisible());
+    EXPECT_EQ(takeScriptErrors(), "");
 }
 
 }  // namespace
