@@ -80,7 +80,7 @@ public:
     /// Closes the screen, with the scene that hosts it.
     void close();
 
-    // Moves (EmbattleMoves.cpp)
+    // Moves (EmbattleFrameworkPanelMoves.cpp)
     void movePetToFightingList(Tile* listTile, int index, bool animate);
     void movePetToWaitingList(Tile* cardTile, bool animate);
     /// True when something moved.
@@ -169,7 +169,7 @@ private:
     void callHost();
     const char* taskWord() const;
 
-    // EmbattleMoves.cpp
+    // EmbattleFrameworkPanelMoves.cpp
     void onTileTouched(Tile* tile, TouchPhase phase, Vec2 point);
     void onListTileReleased(Tile* tile);
     void onCardTileReleased(Tile* tile);
@@ -187,7 +187,7 @@ private:
     bool holdsFriendPet() const;
     Tile* listTileOf(const PetModel* pet) const;
 
-    // EmbattleFriends.cpp
+    // EmbattleFrameworkPanelFriends.cpp
     void onFriendHandle();
     void onHelpersDownloaded(const RetainedVector<class FriendHelpModel>& helpers);
     void openFriendPanel();
