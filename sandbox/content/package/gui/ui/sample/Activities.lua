@@ -68,7 +68,8 @@ end
 function Activities:fightBoss()
     local boss = qm.BossManager:getInstance():getBossById("")
     if not boss or boss:isDead() then return end
-    Battle.fight(boss:getFightPetRegiment(), WORLD_BOSS_BATTLE, tv.compactJson({boss = boss:id()}))
+    local params = tv.compactJson({boss = boss:id()})
+    Battle.fight(Battle.playerSide(), boss:getFightPetRegiment(), WORLD_BOSS_BATTLE, params)
 end
 
 function Activities:showDraw()

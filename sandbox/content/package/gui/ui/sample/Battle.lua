@@ -1,4 +1,4 @@
--- Battles of the player's lineup: a stage battle against six wild pets of about its strength, or one against any side.
+-- Battles: a stage battle against six wild pets of about the player's strength, or a battle between any two sides.
 local Battle = {}
 
 local STAGE_BATTLE = 11
@@ -16,17 +16,18 @@ local function wildPets()
     return qm.FightPetRegiment:createWithString(tv.compactJson(records))
 end
 
-local function playerSide()
+-- The player's lineup with the trainer's skills.
+function Battle.playerSide()
     local user = qm.UserManager:getInstance():user()
     local side = user:getFightPetRegiment()
     for index = 0, user:upSkills():size() - 1 do side:addUserSkill(user:upSkills():at(index):id()) end
     return side
 end
 
--- Starts a battle of the player's lineup against `defender`; `params` is the JSON text that the result is sent with.
-function Battle.fight(defender, fightType, params)
+-- `params` is the JSON text that the result is sent with, if any.
+function Battle.fight(attacker, defender, fightType, params)
     local config = qm.FightConfigModel:create()
-    config:set_attacker(playerSide())
+    config:set_attacker(attacker)
     config:set_defender(defender)
     config:set_fightType(fightType)
     config:set_cityId("110")
@@ -39,10 +40,15 @@ function Battle.fight(defender, fightType, params)
     return scene
 end
 
-function Battle.start()
+-- Against the wild pets, with the side given.
+function Battle.startWith(attacker)
     local defender = wildPets()
     defender:addUserSkill("2201")
-    return Battle.fight(defender, STAGE_BATTLE)
+    return Battle.fight(attacker, defender, STAGE_BATTLE)
+end
+
+function Battle.start()
+    return Battle.startWith(Battle.playerSide())
 end
 
 return Battle
