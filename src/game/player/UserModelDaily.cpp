@@ -42,10 +42,10 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     readOnlineGift(login);
     CountStatisticsManager::getInstance()->initWithJson(login["vipbuy"]);
     coffeeTime_ = login["coffeetime"].integer();
-    readCounters(login);
     DecompositionManager::getInstance()->updateMallInfoWithJson(login);
     WishManager::getInstance()->initWishJson(login);
     TurnplateManager::getInstance()->set_ticketTurn(login["ticketTurn"].integer());
+    readCounters(login);
 }
 
 void UserModel::initLottoryWithJson(const Json::Value& data) {
