@@ -20,10 +20,10 @@ Json::Value nextOfChain(Call& call, const Json::Value& achievement) {
     const Json::Value nextId = integer(achievement["id"]) + 1;
     if (!find(call.table("achievement"), nextId)) return Json::nullValue;
     const Json::Value& next = call.row("achievement", nextId);
-    return object({{"id", nextId},
-                   {"s", 0},
-                   {"num", achievement["num"]},
-                   {"count", integer(next["completecondition"][0][kCountInCondition])}});
+    const int count = integer(next["completecondition"][0][kCountInCondition]);
+    // The progress carries over, so the next one may be finished already.
+    const int stat = integer(achievement["num"]) >= count ? kFinished : 0;
+    return object({{"id", nextId}, {"s", stat}, {"num", achievement["num"]}, {"count", count}});
 }
 
 void collectReward(Call& call) {
