@@ -11,23 +11,27 @@
 namespace Quillmoor {
 namespace {
 
+void bindDrawKinds(Module& qm) {
+    qm.add<DrawKind, BasicModel>("DrawKind")
+        .property("nextFreeTime", &DrawKind::nextFreeTime, &DrawKind::set_nextFreeTime)
+        .property("totalNum", &DrawKind::totalNum, &DrawKind::set_totalNum)
+        .property("danChouNum", &DrawKind::danChouNum, &DrawKind::set_danChouNum)
+        .method("cost", &DrawKind::cost)
+        .method("opentimes", &DrawKind::opentimes)
+        .method("interval", &DrawKind::interval);
+}
+
 void bindDraws(Module& qm) {
     qm.add<LotteryManager>("LotteryManager")
         .singleton()
         .method("downloadLotteryInfo", &LotteryManager::downloadLotteryInfo, nullptr)
         .method("hasFreeItem", &LotteryManager::hasFreeItem);
 
-    addRecord<LotteryModel>(qm, "LotteryModel")
-        .property("nextFreeTime", &LotteryModel::nextFreeTime, &LotteryModel::set_nextFreeTime)
-        .property("totalNum", &LotteryModel::totalNum, &LotteryModel::set_totalNum)
-        .property("danChouNum", &LotteryModel::danChouNum, &LotteryModel::set_danChouNum)
+    addRecord<LotteryModel, DrawKind>(qm, "LotteryModel")
         .property("todayNum", &LotteryModel::todayNum, &LotteryModel::set_todayNum)
         .property("isFirst", &LotteryModel::isFirst, &LotteryModel::set_isFirst)
         .method("pid", &LotteryModel::pid)
-        .method("cost", &LotteryModel::cost)
-        .method("opentimes", &LotteryModel::opentimes)
         .method("freetimes", &LotteryModel::freetimes)
-        .method("interval", &LotteryModel::interval)
         .method("dailyHots", &LotteryModel::dailyHots)
         .method("weeklyHots", &LotteryModel::weeklyHots)
         .method("canFree", &LotteryModel::canFree);
@@ -39,14 +43,8 @@ void bindDraws(Module& qm) {
 }
 
 void bindTimeBoundDraws(Module& qm) {
-    addRecord<TimeBoundLotteryModel>(qm, "TimeBoundLotteryModel")
-        .property("nextFreeTime", &TimeBoundLotteryModel::nextFreeTime, &TimeBoundLotteryModel::set_nextFreeTime)
-        .property("totalNum", &TimeBoundLotteryModel::totalNum, &TimeBoundLotteryModel::set_totalNum)
-        .property("danChouNum", &TimeBoundLotteryModel::danChouNum, &TimeBoundLotteryModel::set_danChouNum)
-        .method("score", &TimeBoundLotteryModel::score)
-        .method("cost", &TimeBoundLotteryModel::cost)
-        .method("opentimes", &TimeBoundLotteryModel::opentimes)
-        .method("interval", &TimeBoundLotteryModel::interval);
+    addRecord<TimeBoundLotteryModel, DrawKind>(qm, "TimeBoundLotteryModel")
+        .method("score", &TimeBoundLotteryModel::score);
     addTableGetter<TimeBoundLotteryModel>(qm, "getTimeBoundLotteryModel");
 
     qm.add<TimeBoundLotteryManager>("TimeBoundLotteryManager")
@@ -84,6 +82,7 @@ void bindTurntable(Module& qm) {
 }  // namespace
 
 void bindLotteries(Module& qm) {
+    bindDrawKinds(qm);
     bindDraws(qm);
     bindTimeBoundDraws(qm);
     bindTurntable(qm);

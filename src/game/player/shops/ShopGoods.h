@@ -50,16 +50,29 @@ private:
     bool isSold_ = false;
 };
 
+/// Adds the row of that id to a shop's offer, sold or not; an id without a row adds nothing.
+template <class Goods, class Id>
+void addToOffer(RetainedVector<Goods>& offer, const Id& goodsId, bool sold) {
+    Goods* goods = findRow<Goods>(goodsId);
+    if (!goods) return;
+    goods->set_isSold(sold);
+    offer.emplace_back(goods);
+}
+
+/// Marks every good of the offer that has that id.
+template <class Goods>
+void markSold(const RetainedVector<Goods>& offer, const std::string& goodsId, bool sold) {
+    for (Goods* goods : offer) {
+        if (goods->id() == goodsId) goods->set_isSold(sold);
+    }
+}
+
 /// Rebuilds a shop's offer from the server's [id, flag] pairs; ids without a row are left out.
 template <class Goods>
 void fillOffer(RetainedVector<Goods>& offer, JsonView pairs, ShopGoods::SoldWhen rule) {
     offer.clear();
-    for (const JsonView pair : pairs) {
-        Goods* goods = findRow<Goods>(pair[0].integer());
-        if (!goods) continue;
-        goods->set_isSold(ShopGoods::isSoldFlag(pair[1].integer(), rule));
-        offer.emplace_back(goods);
-    }
+    for (const JsonView pair : pairs)
+        addToOffer(offer, pair[0].integer(), ShopGoods::isSoldFlag(pair[1].integer(), rule));
 }
 
 }  // namespace Quillmoor

@@ -83,16 +83,11 @@ void ArenaUserList::initItemWithString(const std::string& text) {
 }
 
 void ArenaUserList::addGood(const std::string& goodsId, bool sold) {
-    ArenaGoodsModel* goods = findRow<ArenaGoodsModel>(goodsId);
-    if (!goods) return;
-    goods->set_isSold(sold);
-    goods_.emplace_back(goods);
+    addToOffer(goods_, goodsId, sold);
 }
 
-void ArenaUserList::setGoodSold(const std::string& goodsId, bool sold) {
-    for (ArenaGoodsModel* goods : goods_) {
-        if (goods->id() == goodsId) goods->set_isSold(sold);
-    }
+void ArenaUserList::setGoodSold(const std::string& goodsId, bool sold) const {
+    markSold(goods_, goodsId, sold);
 }
 
 void ArenaUserList::setFightStatusById(const std::string& playerId, int status) const {

@@ -74,7 +74,7 @@ public:
     void initItemWithString(const std::string& text);
     /// An id without a row adds nothing.
     void addGood(const std::string& goodsId, bool sold);
-    void setGoodSold(const std::string& goodsId, bool sold);
+    void setGoodSold(const std::string& goodsId, bool sold) const;
     void removeAllGoods() { goods_.clear(); }
 
     void setFightStatusById(const std::string& playerId, int status) const;

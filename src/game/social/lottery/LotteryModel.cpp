@@ -19,14 +19,20 @@ ObjectVector* featuredItems(JsonView ids) {
 
 }  // namespace
 
-bool LotteryModel::initWithJson(const Json::Value& value) {
+bool DrawKind::initWithJson(const Json::Value& value) {
     BasicModel::initWithJson(value);
     const JsonView row{value};
-    pid_ = row["pid"].integer();
     cost_ = ConditionList::createWithJson(row["cost"]);
     opentimes_ = row["opentimes"].integer();
-    freetimes_ = row["freetimes"].integer();
     interval_ = row["interval"].integer();
+    return true;
+}
+
+bool LotteryModel::initWithJson(const Json::Value& value) {
+    DrawKind::initWithJson(value);
+    const JsonView row{value};
+    pid_ = row["pid"].integer();
+    freetimes_ = row["freetimes"].integer();
     const bool featured = pid_ == kFeaturedFamily;
     dailyHots_ = featured ? featuredItems(row["dailyhot"]) : ObjectVector::create();
     weeklyHots_ = featured ? featuredItems(row["weeklyhot"]) : ObjectVector::create();
@@ -49,7 +55,7 @@ void LotteryModel::readDrawState(JsonView data) {
 }
 
 bool LotteryModel::canFree() const {
-    return opentimes_ <= 1 && nextFreeTime_ > 0 && (pid_ != kDailyFreeFamily || todayNum_ < freetimes_);
+    return opentimes() <= 1 && nextFreeTime() > 0 && (pid_ != kDailyFreeFamily || todayNum_ < freetimes_);
 }
 
 }  // namespace Quillmoor

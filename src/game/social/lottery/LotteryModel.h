@@ -7,8 +7,37 @@ namespace Quillmoor {
 class ConditionList;
 class ObjectVector;
 
+/// What the draws and the draws of the time-limited event share: the price of a turn, its draws, and the counters
+/// that the server's state sets on the cached rows.
+class DrawKind : public BasicModel {
+public:
+    bool initWithJson(const Json::Value& value) override;
+
+    /// Null when the row has none.
+    ConditionList* cost() const { return cost_; }
+    /// Draws a turn makes; 1 for a single draw.
+    int opentimes() const { return opentimes_; }
+    int interval() const { return interval_; }
+    /// When the next free draw comes, in server seconds; 0 when none will.
+    int nextFreeTime() const { return nextFreeTime_; }
+    void set_nextFreeTime(int time) { nextFreeTime_ = time; }
+    int totalNum() const { return totalNum_; }
+    void set_totalNum(int count) { totalNum_ = count; }
+    /// Single draws made.
+    int danChouNum() const { return danChouNum_; }
+    void set_danChouNum(int count) { danChouNum_ = count; }
+
+private:
+    Retained<ConditionList> cost_;
+    int opentimes_ = 0;
+    int interval_ = 0;
+    int nextFreeTime_ = 0;
+    int totalNum_ = 0;
+    int danChouNum_ = 0;
+};
+
 /// A kind of draw, and the player's counters for it, which the draw state sets on the cached rows.
-class LotteryModel : public Record<LotteryModel> {
+class LotteryModel : public Record<LotteryModel, DrawKind> {
 public:
     /// The family whose free draws are limited a day.
     static constexpr int kDailyFreeFamily = 1;
@@ -24,21 +53,8 @@ public:
     static void readDrawState(JsonView data);
 
     int pid() const { return pid_; }
-    /// Null when the row has none.
-    ConditionList* cost() const { return cost_; }
-    /// Draws a turn makes; 1 for a single draw.
-    int opentimes() const { return opentimes_; }
     /// Free draws a day.
     int freetimes() const { return freetimes_; }
-    int interval() const { return interval_; }
-    /// When the next free draw comes, in server seconds; 0 when none will.
-    int nextFreeTime() const { return nextFreeTime_; }
-    void set_nextFreeTime(int time) { nextFreeTime_ = time; }
-    int totalNum() const { return totalNum_; }
-    void set_totalNum(int count) { totalNum_ = count; }
-    /// Single draws made.
-    int danChouNum() const { return danChouNum_; }
-    void set_danChouNum(int count) { danChouNum_ = count; }
     int todayNum() const { return todayNum_; }
     void set_todayNum(int count) { todayNum_ = count; }
     int isFirst() const { return isFirst_; }
@@ -52,13 +68,7 @@ public:
 
 private:
     int pid_ = 0;
-    Retained<ConditionList> cost_;
-    int opentimes_ = 0;
     int freetimes_ = 0;
-    int interval_ = 0;
-    int nextFreeTime_ = 0;
-    int totalNum_ = 0;
-    int danChouNum_ = 0;
     int todayNum_ = 0;
     int isFirst_ = 0;
     Retained<ObjectVector> dailyHots_;

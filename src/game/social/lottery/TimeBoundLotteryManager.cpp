@@ -1,17 +1,12 @@
 #include "game/social/lottery/TimeBoundLotteryManager.h"
 
 #include "core/tables/DataManager.h"
-#include "game/player/conditions/ConditionList.h"
 
 namespace Quillmoor {
 
 bool TimeBoundLotteryModel::initWithJson(const Json::Value& value) {
-    BasicModel::initWithJson(value);
-    const JsonView row{value};
-    score_ = row["integration"].integer();
-    cost_ = ConditionList::createWithJson(row["cost"]);
-    opentimes_ = row["opentimes"].integer();
-    interval_ = row["interval"].integer();
+    DrawKind::initWithJson(value);
+    score_ = JsonView{value}["integration"].integer();
     return true;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/records/BasicModel.h"
+#include "game/social/lottery/LotteryModel.h"
 
 namespace Quillmoor {
 
-class ConditionList;
-
 /// A kind of draw of the time-limited pet event, with the player's counters for it.
-class TimeBoundLotteryModel : public Record<TimeBoundLotteryModel> {
+class TimeBoundLotteryModel : public Record<TimeBoundLotteryModel, DrawKind> {
 public:
     static std::string getModelCacheFileName() { return "timepet"; }
 
@@ -15,26 +13,9 @@ public:
 
     /// The points that a draw earns.
     int score() const { return score_; }
-    /// Null when the row has none.
-    ConditionList* cost() const { return cost_; }
-    int opentimes() const { return opentimes_; }
-    int interval() const { return interval_; }
-    /// In server seconds.
-    int nextFreeTime() const { return nextFreeTime_; }
-    void set_nextFreeTime(int time) { nextFreeTime_ = time; }
-    int totalNum() const { return totalNum_; }
-    void set_totalNum(int count) { totalNum_ = count; }
-    int danChouNum() const { return danChouNum_; }
-    void set_danChouNum(int count) { danChouNum_ = count; }
 
 private:
     int score_ = 0;
-    Retained<ConditionList> cost_;
-    int opentimes_ = 0;
-    int interval_ = 0;
-    int nextFreeTime_ = 0;
-    int totalNum_ = 0;
-    int danChouNum_ = 0;
 };
 
 /// The player's standing in the time-limited pet event, whose best players win the pet.

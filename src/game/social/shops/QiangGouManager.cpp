@@ -20,16 +20,11 @@ void QiangGouManager::initItemWithString(const std::string& text) {
 }
 
 void QiangGouManager::addItem(const std::string& goodsId, bool sold) {
-    QiangGouItemModel* goods = findRow<QiangGouItemModel>(goodsId);
-    if (!goods) return;
-    goods->set_isSold(sold);
-    items_.emplace_back(goods);
+    addToOffer(items_, goodsId, sold);
 }
 
 void QiangGouManager::setItemSold(const std::string& goodsId, bool sold) const {
-    for (QiangGouItemModel* goods : items_) {
-        if (goods->id() == goodsId) goods->set_isSold(sold);
-    }
+    markSold(items_, goodsId, sold);
 }
 
 }  // namespace Quillmoor
