@@ -15,6 +15,7 @@
 #include "game/player/items/ItemManager.h"
 #include "game/social/achievements/AchievementManager.h"
 #include "game/social/arena/ArenaUserList.h"
+#include "game/social/bosses/BossManager.h"
 #include "game/social/chat/PrivateChatManager.h"
 #include "game/social/chat/WorldChatManager.h"
 #include "game/social/daily/DailyActivityManager.h"
@@ -71,6 +72,7 @@ void clearWhatALoginMayLeave() {
     EquipmentCache::getInstance()->clearData();
     EquipmentSuitManager::getInstance()->clear();
     AchievementManager::getInstance()->clear();
+    BossManager::getInstance()->clear();
     LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "");
     // The shops' offers and the event draw come with "user/otherInfo" alone; the turntable is the scripts'.
     TrialManager::getInstance()->initGoodsWithJson(Json::Value{Json::arrayValue});

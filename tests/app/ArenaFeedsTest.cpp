@@ -53,8 +53,10 @@ TEST_F(ArenaFeedsTest, PushesTellWhoIsFightingTheBossAndHowTheFightEnded) {
     push(10, R"([{"id": "9001"}, {"id": "b1", "bossId": "1", "hpPercent": 31, "isDead": false}])");
     EXPECT_EQ(boss->hpPercent(), 31);
 
-    // The next account is not shown the boss of the last.
+    // The next account is not shown the boss of the last, neither before nor after it asks for its own.
     switchToANewAccount();
+    EXPECT_EQ(bosses->getBossById("b1"), nullptr);
+    EXPECT_EQ(bosses->getBossById(""), nullptr);
     server_.forgetArrivals();
     downloadOwnBoss();
     EXPECT_EQ(server_.requests("boss/all").size(), 1);

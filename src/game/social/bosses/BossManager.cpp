@@ -16,6 +16,11 @@ bool BossManager::init() {
     return true;
 }
 
+void BossManager::clear() {
+    bosses_.clear();
+    init();
+}
+
 bool BossManager::initWithJson(const Json::Value& record) {
     if (record.isNull()) return false;
     BossModel* boss = BossModel::createWithJson(record);

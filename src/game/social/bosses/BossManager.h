@@ -5,7 +5,8 @@
 namespace Quillmoor {
 
 /// The world bosses that the device has heard of, the one on the screen, and the player's own.
-/// Bosses arrive with scans, summons and "boss/all", change by pushes and fights, and leave only with `downLoadAll`.
+/// Bosses arrive with scans, summons and "boss/all", change by pushes and fights, and leave with `downLoadAll` or
+/// logout.
 class BossManager : public Object, public Singleton<BossManager> {
 public:
     using Callback = std::function<void(bool succeeded, const std::string& message)>;
@@ -17,6 +18,8 @@ public:
     static constexpr const char* kUpdateEmbattleEnd = "updateEmbattleEnd";
 
     bool init();
+    /// Drops every boss and the ids of the current and own one, so that the next account sees none of them.
+    void clear();
 
     /// Stores the boss of a record in the place of any with its id, and makes it the current one. False for null.
     bool initWithJson(const Json::Value& record);
