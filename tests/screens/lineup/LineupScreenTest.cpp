@@ -182,6 +182,16 @@ TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
     EXPECT_EQ(cardsOf(panel), "0:p2 1:p7 2:p4 4:p5 5:p6");
 }
 
+TEST_F(LineupScreenTest, ARollThatStartsWhileAnotherTurnsEndsOnTheNewerSum) {
+    Panel* panel = open();
+    // The long roll is still turning its wheels when the short one has ended.
+    panel->setFightingPower(98765, true);
+    runFrames(2);
+    panel->setFightingPower(98766, true);
+    runFor(1);
+    EXPECT_EQ(panel->labelZhanDouLi()->text(), "98766");
+}
+
 TEST_F(LineupScreenTest, ConfirmingAsksAboutEmptyPlacesThenUploadsAndCallsTheScriptBack) {
     Panel* panel = open();
     EmbattleScene* called = nullptr;
