@@ -397,6 +397,11 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
     const std::string before = petsOf(stored->petMap());
     const std::function<void(Panel*)> moments[] = {
         [](Panel*) {},
+        [this](Panel*) { runFrames(3); },
+        [this](Panel* panel) {
+            runFrames(panel->loadPetNum() + 1);
+            tap(panel->skillCards()[0]->buttonJiNeng());
+        },
         [this](Panel* panel) {
             runFrames(panel->loadPetNum() + 1);
             press(panel->cardTile(0));
@@ -420,9 +425,17 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
             runFrames(panel->loadPetNum() + 1);
             tap(panel->buttonZhuZhan());
         },
+        // Last, since its question outlives the screen.
+        [this](Panel* panel) {
+            runFrames(panel->loadPetNum() + 1);
+            tap(panel->cardTile(0));
+            settle();
+            tap(panel->buttonTiaoZhan());
+        },
     };
     for (const auto& moment : moments) {
         Panel* panel = open(EmbattleType::Default, false);
+        const Weak<Panel> watched{panel};
         moment(panel);
         // The back button when a finger is free, or whatever else closes the screen.
         if (!areTouchesBlocked() && panel->isShown()) tap(panel->buttonFanHui());
@@ -432,7 +445,10 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
         awaitReplies();
         runFor(1);
         EXPECT_EQ(petsOf(stored->petMap()), before);
+        EXPECT_FALSE(watched) << "Something still holds the closed screen";
     }
+    tap("Button_QueDing");
+    awaitReplies();
     EXPECT_EQ(server_.requests("formation/set").size(), 0U);
 }
 
