@@ -304,6 +304,30 @@ TEST_F(LineupScreenTest, OneFriendsPetHelpsAndTheHandleAsksOnlyOnce) {
     EXPECT_FALSE(panel->cardGroup()->card(5)->imageZhuZhan()->isVisible());
 }
 
+TEST_F(LineupScreenTest, TheHelperPanelOpensOnlyAtItsLevelAndAMissingLevelOpensNothing) {
+    const struct {
+        const char* params;
+        const char* refusal;
+    } cases[] = {
+        {"[[1,1,1,999]]", ""},
+        {"[[1,1,200,999]]", "好友助戰200級解鎖"},
+        {"[[1,2,3,999]]", "好友助戰0級解鎖"},
+        {"null", "好友助戰0級解鎖"},
+    };
+    for (const auto& [params, refusal] : cases) {
+        setSetting(10045, params);
+        Panel* panel = open();
+        tap(panel->buttonZhuZhan());
+        awaitReplies();
+        runFor(0.5);
+        EXPECT_EQ(toast(), refusal) << params;
+        EXPECT_EQ(panel->isFriendPanelOpen(), std::string_view{refusal}.empty()) << params;
+        EXPECT_EQ(panel->panelXunLianShiJiNeng()->isVisible(), !panel->isFriendPanelOpen()) << params;
+        scene_->removeFromParent();
+        runFor(3);
+    }
+}
+
 TEST_F(LineupScreenTest, ARestingFriendCountsDownToHelping) {
     const auto now = static_cast<int>(TimeManager::getInstance()->now());
     answerNext("friend/help", R"({"friendList": [{"id": "a", "name": "Ash", "vip": 4, "help": )" +
