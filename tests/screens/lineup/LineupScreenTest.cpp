@@ -5,11 +5,14 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "game/battle/FightConfigModel.h"
+#include "game/battle/FightPetRegiment.h"
 #include "game/battle/lineups/EmbattleManager.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/skills/UserSkillModel.h"
 #include "game/social/friends/FriendHelpModel.h"
+#include "screens/battle/FightScene.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/lineup/EmbattleCardGroup.h"
 #include "screens/lineup/EmbattleCardPanel.h"
@@ -512,7 +515,10 @@ TEST_F(LineupScreenTest, AScriptOpensTheScreenAndFightsWithTheLineupItIsHanded) 
     awaitReplies();
     EXPECT_EQ(takeScriptErrors(), "");
     EXPECT_EQ(opened->parent(), nullptr);
-    EXPECT_NE(scene()->find("FightScene"), nullptr);
+    const auto* fight = scene()->find<FightScene>("FightScene");
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(idsOf(fight->config()->attacker()->userSkills()->all<UserSkillModel>()),
+              idsOf(opened->getEmbattleInfo()->skills()->all<UserSkillModel>()));
     EXPECT_EQ(lua<int>("return #require('gui.ui.sample.Lineup').friends"), 0);
     EXPECT_EQ(sent("formation/set").parameter("pids"), R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])");
 
