@@ -345,7 +345,8 @@ void EmbattleFrameworkPanel::setFightingPower(int value, bool animate) {
         if (animate) shownFightingPower_ = value;
         return;
     }
-    if (Node* running = getChildByName(kRoller)) running->removeFromParent();
+    // The roll is this node's own child; the screen's lookup by name searches its layout.
+    if (Node* running = Node::getChildByName(kRoller)) running->removeFromParent();
     AddNum* roll = AddNum::create();
     roll->setName(kRoller);
     addChild(roll);

@@ -105,6 +105,13 @@ TEST_F(LineupStoreTest, SavingTheDefaultLineupPutsItInTheBagAndSendsNoneForGaps)
     store()->uploadEmbattleInfo(arena, {});
     awaitReplies();
     EXPECT_EQ(bagLineup(), "p4 - - - - -");
+
+    // A script is handed the server's echo with the reply's code.
+    lua(R"(qm.EmbattleManager:getInstance():uploadEmbattleInfo(qm.EmbattleModel:create(5, "1"),
+           function(echo, code, message) echoed, answer = echo:type(), code end))");
+    awaitReplies();
+    EXPECT_EQ(lua<std::string>("return echoed"), "war");
+    EXPECT_EQ(lua<int>("return answer"), 0);
 }
 
 TEST_F(LineupStoreTest, AFinishedLineupReplacesItsKindAndASkillLevelReachesEveryLineup) {

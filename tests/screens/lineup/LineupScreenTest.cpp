@@ -5,11 +5,14 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "game/battle/FightConfigModel.h"
+#include "game/battle/FightPetRegiment.h"
 #include "game/battle/lineups/EmbattleManager.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/skills/UserSkillModel.h"
 #include "game/social/friends/FriendHelpModel.h"
+#include "screens/battle/FightScene.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/lineup/EmbattleCardGroup.h"
 #include "screens/lineup/EmbattleCardPanel.h"
@@ -182,6 +185,16 @@ TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
     EXPECT_EQ(cardsOf(panel), "0:p2 1:p7 2:p4 4:p5 5:p6");
 }
 
+TEST_F(LineupScreenTest, ARollThatStartsWhileAnotherTurnsEndsOnTheNewerSum) {
+    Panel* panel = open();
+    // The long roll is still turning its wheels when the short one has ended.
+    panel->setFightingPower(98765, true);
+    runFrames(2);
+    panel->setFightingPower(98766, true);
+    runFor(1);
+    EXPECT_EQ(panel->labelZhanDouLi()->text(), "98766");
+}
+
 TEST_F(LineupScreenTest, ConfirmingAsksAboutEmptyPlacesThenUploadsAndCallsTheScriptBack) {
     Panel* panel = open();
     EmbattleScene* called = nullptr;
@@ -294,6 +307,30 @@ TEST_F(LineupScreenTest, OneFriendsPetHelpsAndTheHandleAsksOnlyOnce) {
     EXPECT_FALSE(panel->cardGroup()->card(5)->imageZhuZhan()->isVisible());
 }
 
+TEST_F(LineupScreenTest, TheHelperPanelOpensOnlyAtItsLevelAndAMissingLevelOpensNothing) {
+    const struct {
+        const char* params;
+        const char* refusal;
+    } cases[] = {
+        {"[[1,1,1,999]]", ""},
+        {"[[1,1,200,999]]", "好友助戰200級解鎖"},
+        {"[[1,2,3,999]]", "好友助戰0級解鎖"},
+        {"null", "好友助戰0級解鎖"},
+    };
+    for (const auto& [params, refusal] : cases) {
+        setSetting(10045, params);
+        Panel* panel = open();
+        tap(panel->buttonZhuZhan());
+        awaitReplies();
+        runFor(0.5);
+        EXPECT_EQ(toast(), refusal) << params;
+        EXPECT_EQ(panel->isFriendPanelOpen(), std::string_view{refusal}.empty()) << params;
+        EXPECT_EQ(panel->panelXunLianShiJiNeng()->isVisible(), !panel->isFriendPanelOpen()) << params;
+        scene_->removeFromParent();
+        runFor(3);
+    }
+}
+
 TEST_F(LineupScreenTest, ARestingFriendCountsDownToHelping) {
     const auto now = static_cast<int>(TimeManager::getInstance()->now());
     answerNext("friend/help", R"({"friendList": [{"id": "a", "name": "Ash", "vip": 4, "help": )" +
@@ -387,6 +424,11 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
     const std::string before = petsOf(stored->petMap());
     const std::function<void(Panel*)> moments[] = {
         [](Panel*) {},
+        [this](Panel*) { runFrames(3); },
+        [this](Panel* panel) {
+            runFrames(panel->loadPetNum() + 1);
+            tap(panel->skillCards()[0]->buttonJiNeng());
+        },
         [this](Panel* panel) {
             runFrames(panel->loadPetNum() + 1);
             press(panel->cardTile(0));
@@ -410,9 +452,17 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
             runFrames(panel->loadPetNum() + 1);
             tap(panel->buttonZhuZhan());
         },
+        // Last, since its question outlives the screen.
+        [this](Panel* panel) {
+            runFrames(panel->loadPetNum() + 1);
+            tap(panel->cardTile(0));
+            settle();
+            tap(panel->buttonTiaoZhan());
+        },
     };
     for (const auto& moment : moments) {
         Panel* panel = open(EmbattleType::Default, false);
+        const Weak<Panel> watched{panel};
         moment(panel);
         // The back button when a finger is free, or whatever else closes the screen.
         if (!areTouchesBlocked() && panel->isShown()) tap(panel->buttonFanHui());
@@ -422,7 +472,10 @@ TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
         awaitReplies();
         runFor(1);
         EXPECT_EQ(petsOf(stored->petMap()), before);
+        EXPECT_FALSE(watched) << "Something still holds the closed screen";
     }
+    tap("Button_QueDing");
+    awaitReplies();
     EXPECT_EQ(server_.requests("formation/set").size(), 0U);
 }
 
@@ -462,7 +515,10 @@ TEST_F(LineupScreenTest, AScriptOpensTheScreenAndFightsWithTheLineupItIsHanded) 
     awaitReplies();
     EXPECT_EQ(takeScriptErrors(), "");
     EXPECT_EQ(opened->parent(), nullptr);
-    EXPECT_NE(scene()->find("FightScene"), nullptr);
+    const auto* fight = scene()->find<FightScene>("FightScene");
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(idsOf(fight->config()->attacker()->userSkills()->all<UserSkillModel>()),
+              idsOf(opened->getEmbattleInfo()->skills()->all<UserSkillModel>()));
     EXPECT_EQ(lua<int>("return #require('gui.ui.sample.Lineup').friends"), 0);
     EXPECT_EQ(sent("formation/set").parameter("pids"), R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])");
 

@@ -4,9 +4,8 @@ local Battle = require("gui.ui.sample.Battle")
 local Lineup = {}
 
 local function fight(scene)
-    local lineup = scene:getEmbattleInfo()
-    local side = qm.FightPetRegiment:createWithEmbattleInfo(lineup)
-    for index = 0, lineup:skills():size() - 1 do side:addUserSkill(lineup:skills():at(index):id()) end
+    -- The side takes the lineup's trainer skills with its pets.
+    local side = qm.FightPetRegiment:createWithEmbattleInfo(scene:getEmbattleInfo())
     Lineup.friends = scene:getFriends()
     scene:removeFromParent()
     return Battle.startWith(side)
