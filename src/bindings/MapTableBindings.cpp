@@ -1,13 +1,22 @@
 #include "bindings/Tables.h"
+#include "engine/scene/Node.h"
+#include "game/map/markets/MerchantModel.h"
+#include "game/map/places/NestTables.h"
+#include "game/map/places/WorkPlaceModel.h"
 #include "game/map/tables/AirPortModel.h"
 #include "game/map/tables/AppearModel.h"
+#include "game/map/tables/EventDataModel.h"
+#include "game/map/tables/POIModel.h"
 #include "game/map/tables/ProvinceModel.h"
+#include "game/map/tables/ScanModel.h"
 #include "game/pets/tables/RaceModel.h"
+#include "game/player/conditions/ConditionList.h"
 #include "game/player/rewards/RewardList.h"
 
 namespace Quillmoor {
+namespace {
 
-void bindMapTables(Module& qm) {
+void bindProvinces(Module& qm) {
     addRecord<AirPortModel>(qm, "AirPortModel")
         .method("coordinate", &AirPortModel::coordinate)
         .method("province", &AirPortModel::province)
@@ -41,6 +50,12 @@ void bindMapTables(Module& qm) {
         .method("cities", &ProvinceModel::cities)
         .method("firstCity", &ProvinceModel::firstCity)
         .method("neighbours", &ProvinceModel::neighbours);
+    addTableGetter<AirPortModel>(qm, "getAirPortModel");
+    addTableGetter<CityModel>(qm, "getCityModel");
+    addTableGetter<ProvinceModel>(qm, "getProvinceModel");
+}
+
+void bindAppearances(Module& qm) {
     addRecord<AppearTimeModel>(qm, "AppearTimeModel")
         .method("timeString", &AppearTimeModel::timeString)
         .method("param", &AppearTimeModel::param);
@@ -65,9 +80,93 @@ void bindMapTables(Module& qm) {
         .method("provinces", &AppearModel::provinces)
         .method("poi", &AppearModel::poi)
         .method("reward", &AppearModel::reward);
+    addTableGetter<AppearTimeModel>(qm, "getAppearTimeModel");
+    addTableGetter<WeatherModel>(qm, "getWeatherModel");
     addTableGetter<AppearModel>(qm, "getAppearModel");
-    addTableGetter<CityModel>(qm, "getCityModel");
-    addTableGetter<ProvinceModel>(qm, "getProvinceModel");
+}
+
+void bindScans(Module& qm) {
+    addRecord<POIModel>(qm, "POIModel").method("ratio", &POIModel::ratio);
+    addRecord<POITypeModel>(qm, "POITypeModel")
+        .method("scene", &POITypeModel::scene)
+        .method("searchdistance", &POITypeModel::searchdistance);
+    addRecord<ScanModel>(qm, "ScanModel")
+        .method("type", &ScanModel::type)
+        .method("pid", &ScanModel::pid)
+        .method("des", &ScanModel::des)
+        .method("poiType", &ScanModel::poiType)
+        .method("lock", &ScanModel::lock)
+        .method("init", &ScanModel::init)
+        .method("time", &ScanModel::time)
+        .method("weather", &ScanModel::weather)
+        .method("original", &ScanModel::original)
+        .method("inte", &ScanModel::inte)
+        .method("local", &ScanModel::local)
+        .method("corona", &ScanModel::corona)
+        .method("appear", &ScanModel::appear)
+        .method("specialityTypeName", &ScanModel::specialityTypeName)
+        .method("getIconNode", &ScanModel::getIconNode);
+    addRecord<ScanTipModel>(qm, "ScanTipModel")
+        .method("minScore", &ScanTipModel::minScore)
+        .method("maxScore", &ScanTipModel::maxScore)
+        .method("description", &ScanTipModel::description);
+    addRecord<EventDataModel>(qm, "EventDataModel")
+        .method("description", &EventDataModel::description)
+        .method("petHeadImage", &EventDataModel::petHeadImage);
+    addRecord<RandomEventModel>(qm, "RandomEventModel")
+        .method("poi", &RandomEventModel::poi)
+        .method("description", &RandomEventModel::description)
+        .method("rate", &RandomEventModel::rate)
+        .method("rewardList", &RandomEventModel::rewardList);
+    addTableGetter<POIModel>(qm, "getPOIModel");
+    addTableGetter<POITypeModel>(qm, "getPOITypeModel");
+    addTableGetter<ScanModel>(qm, "getScanModel");
+    addTableGetter<ScanTipModel>(qm, "getScanTipModel");
+    addTableGetter<EventDataModel>(qm, "getEventDataModel");
+    addTableGetter<RandomEventModel>(qm, "getRandomEventModel");
+}
+
+void bindPlaceTables(Module& qm) {
+    addRecord<NestPOIDataModel>(qm, "NestPOIDataModel")
+        .method("quality", &NestPOIDataModel::quality)
+        .method("mapIcon", &NestPOIDataModel::mapIcon)
+        .method("itemIcon", &NestPOIDataModel::itemIcon)
+        .method("qualityIcon", &NestPOIDataModel::qualityIcon)
+        .method("faction", &NestPOIDataModel::faction);
+    addRecord<NestRewardModel>(qm, "NestRewardModel")
+        .method("level", &NestRewardModel::level)
+        .method("nestId", &NestRewardModel::nestId)
+        .method("items", &NestRewardModel::items);
+    addRecord<WorkPlaceModel>(qm, "WorkPlaceModel")
+        .method("pid", &WorkPlaceModel::pid)
+        .method("description", &WorkPlaceModel::description)
+        .method("leaderName", &WorkPlaceModel::leaderName)
+        .method("iconImage", &WorkPlaceModel::iconImage)
+        .method("bgImage", &WorkPlaceModel::bgImage)
+        .method("mapIconImage", &WorkPlaceModel::mapIconImage)
+        .method("star", &WorkPlaceModel::star)
+        .method("maxExp", &WorkPlaceModel::maxExp);
+    addRecord<MerchantModel, ShopGoods>(qm, "MerchantModel")
+        .method("discountPrice", &MerchantModel::discountPrice)
+        .method("discountCondition", &MerchantModel::discountCondition)
+        .method("priceCondition", &MerchantModel::priceCondition)
+        .method("reputationId", &MerchantModel::reputationId)
+        .method("priceIcon1", &MerchantModel::priceIcon1)
+        .method("priceIcon2", &MerchantModel::priceIcon2)
+        .method("cost", &MerchantModel::cost);
+    addTableGetter<NestPOIDataModel>(qm, "getNestPOIDataModel");
+    addTableGetter<NestRewardModel>(qm, "getNestRewardModel");
+    addTableGetter<WorkPlaceModel>(qm, "getWorkPlaceModel");
+    addTableGetter<MerchantModel>(qm, "getMerchantModel");
+}
+
+}  // namespace
+
+void bindMapTables(Module& qm) {
+    bindProvinces(qm);
+    bindAppearances(qm);
+    bindScans(qm);
+    bindPlaceTables(qm);
 }
 
 }  // namespace Quillmoor

@@ -37,6 +37,10 @@ public:
     /// With the stars and the level, and deaf to touches: an enemy that is only shown.
     virtual Node* raceAtLevel(JingLingTouXiangType, RaceModel*, int /*stars*/, int /*level*/) { return nullptr; }
     virtual Node* petChip(JingLingTouXiangType, const std::string& /*chipId*/, int /*count*/) { return nullptr; }
+    /// A pet that guards a place, with its hp bar while it lives, greyed and marked dead when it no longer does.
+    virtual Node* guard(RaceModel*, std::optional<int> /*faction*/, std::optional<int> /*hpPercent*/) {
+        return nullptr;
+    }
     virtual Node* petCost(PetModel*, Need) { return nullptr; }
     virtual Node* raceCost(RaceModel*, int /*stars*/, int /*level*/, Need) { return nullptr; }
 
@@ -51,6 +55,8 @@ public:
 
     /// A tile around a widget that a script made.
     virtual Node* adopt(Node* /*widget*/) { return nullptr; }
+    /// Hides the count of a tile that this made.
+    virtual void hideCount(Node* /*tile*/) {}
 };
 
 /// Scales a tile that may be null, and answers it.

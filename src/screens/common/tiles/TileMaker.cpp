@@ -1,5 +1,7 @@
 #include "screens/common/tiles/TileMaker.h"
 
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
 #include "game/equipment/EquipmentTemplateModel.h"
 #include "screens/common/tiles/JiNengTuBiaoPanel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
@@ -8,6 +10,9 @@
 
 namespace Quillmoor {
 namespace {
+
+constexpr const char* kFightSheet = "ui/plist/fight.plist";
+constexpr const char* kDeadMark = "images/fight/battle_dead.png";
 
 template <class Tile, class Fill>
 Node* makeTile(typename Tile::Type type, Fill fill) {
@@ -30,6 +35,16 @@ Node* petCostTile(Tiles::Need need, Shown... shown) {
         tile.setBright(need.owned >= need.needed);
         tile.setCount(need.needed, need.owned);
     });
+}
+
+/// The battle's mark of a fallen pet, over the middle of its tile.
+void markDead(Node& tile) {
+    SpriteFrameCache::getInstance()->addSheet(kFightSheet);
+    Sprite* mark = Sprite::createWithFrameName(kDeadMark);
+    if (!mark) return;
+    const Size size = tile.getContentSize();
+    mark->setPosition({size.width / 2, size.height / 2});
+    tile.addChild(mark, 1000);
 }
 
 class TileMaker : public Tiles {
@@ -63,6 +78,21 @@ class TileMaker : public Tiles {
         });
     }
 
+    Node* guard(RaceModel* race, std::optional<int> faction, std::optional<int> hpPercent) override {
+        const auto type = hpPercent ? JingLingTouXiangType::Defender : JingLingTouXiangType::WithFaction;
+        return makeTile<JingLingTouXiangPanel>(type, [&](JingLingTouXiangPanel& tile) {
+            tile.updateWithData(race);
+            if (faction) tile.setXiBie(*faction);
+            if (hpPercent) {
+                tile.setHpPercent(*hpPercent);
+                tile.setLevel(0);
+            } else {
+                tile.setGrey();
+                markDead(tile);
+            }
+        });
+    }
+
     Node* petCost(PetModel* pet, Need need) override { return petCostTile(need, pet); }
 
     Node* raceCost(RaceModel* race, int stars, int level, Need need) override {
@@ -93,6 +123,10 @@ class TileMaker : public Tiles {
     Node* equipmentItem(ZhuangBeiTuBiaoType type, EquipmentTemplateModel* row, int count) override {
         return makeTile<ZhuangBeiTuBiaoPanel>(
             type, [&](ZhuangBeiTuBiaoPanel& tile) { tile.initAsItem(row->id(), row->icon(), row->quality(), count); });
+    }
+
+    void hideCount(Node* tile) override {
+        if (auto* counted = dynamic_cast<BasicTuBiaoNode*>(tile)) counted->setCountVisible(false);
     }
 
     Node* adopt(Node* widget) override {
