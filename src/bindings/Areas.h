@@ -36,6 +36,7 @@ void bindBattleRules(Module& qm);
 void bindLineups(Module& qm);
 void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
+void bindMap(Module& qm);
 void bindGuide(Module& qm);
 void bindFriends(Module& qm);
 void bindChat(Module& qm);

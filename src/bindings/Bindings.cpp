@@ -27,6 +27,7 @@ void register_all_quillmoor() {
     bindLineups(qm);
     bindEquipment(qm);
     bindMapTables(qm);
+    bindMap(qm);
     bindGuide(qm);
     bindFriends(qm);
     bindChat(qm);
