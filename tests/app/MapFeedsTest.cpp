@@ -75,6 +75,15 @@ TEST_F(MapFeedsTest, ARecordThatSaysNothingOfTheMapGivesItsDefaults) {
     EXPECT_EQ(map().petsForDaoGuan(), (MapManager::DojoGuards{{"5", ""}, {"p7", "d7"}}));
 }
 
+TEST_F(MapFeedsTest, AReplySaysHowManyScansAreLeftAndWhenTheNextComes) {
+    map().set_energyCount(3);
+    map().set_energyCDLeft(50);
+    applyEvents(R"([{"eventType": 23, "params": {"capacity": 7, "capacityCD": {"lct": 120}}}])");
+    EXPECT_EQ(std::pair(map().energyCount(), map().energyCDLeft()), std::pair(7, 120));
+    applyEvents(R"([{"eventType": 23, "params": {}}])");
+    EXPECT_EQ(std::pair(map().energyCount(), map().energyCDLeft()), std::pair(0, 0));
+}
+
 TEST_F(MapFeedsTest, TheEnergyPeriodIsTheServersWhenItSaysOne) {
     struct Case {
         const char* story;
