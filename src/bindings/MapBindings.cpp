@@ -76,7 +76,6 @@ void bindMapManager(Module& qm) {
         .method("getNestCost", &MapManager::getNestCost)
         .method("daoguans", [](const MapManager& map) { return map.daoguans(); })
         .method("petsForDaoGuan", [](const MapManager& map) { return map.petsForDaoGuan(); })
-        .method("set_petsForDaoGuan", &MapManager::set_petsForDaoGuan)
         .method("daoguanForPet", &MapManager::daoguanForPet)
         .method("setDaoguanForPet", &MapManager::setDaoguanForPet)
         .property("daoguanBattleLeftNumber", &MapManager::daoguanBattleLeftNumber,

@@ -198,7 +198,7 @@ TEST_F(MapManagerTest, TheTagsAreTakenOnceAndTheSnapshotLivesInTheCache) {
     map().onEnter();
     EXPECT_EQ(map().allTags()->size(), 2);
 
-    EXPECT_EQ(lua<std::string>("return qm.MapManager:favoriteSnapshotFile()"),
+    EXPECT_EQ(lua<std::string>("return qm.MapManager:getInstance():favoriteSnapshotFile()"),
               DataManager::getInstance()->cachePath() + "/favorite_snapshot.jpg");
 }
 
@@ -237,18 +237,18 @@ TEST_F(MapManagerTest, ALogoutForgetsThePlayersPlacesButKeepsPositionsEnergyDojo
     EXPECT_EQ(map().allTags()->size(), tags);
 }
 
-TEST_F(MapManagerTest, DojoGuardsAreKeptByPetAndScriptsMayReplaceThemAll) {
+TEST_F(MapManagerTest, DojoGuardsAreKeptByPetAndMayBeReplacedAll) {
     map().setDaoguanForPet("p1", "d1");
     map().setDaoguanForPet("p1", "d2");
     map().daoguans()["3"] = {"d3", "owner.png", false, true};
     EXPECT_EQ(map().daoguanForPet("p1"), "d2");
     EXPECT_EQ(map().daoguanForPet("p9"), "");
 
+    map().set_petsForDaoGuan({{"p4", "d4"}, {"p5", ""}});
     EXPECT_EQ(lua<std::string>(R"(
         local map = qm.MapManager:getInstance()
         local dojo = map:daoguans()["3"]
         local told = dojo.id .. " " .. dojo.ownerIcon .. " " .. tostring(dojo.battled)
-        map:set_petsForDaoGuan({p4 = "d4", p5 = ""})
         map:setDaoguanForPet("p6", "d6")
         return told .. " " .. map:daoguanForPet("p4") .. map:daoguanForPet("p1") .. map:petsForDaoGuan().p6)"),
               "d3 owner.png true d4d6");
