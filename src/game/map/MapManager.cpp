@@ -59,8 +59,9 @@ void MapManager::onEnter() {
 }
 
 void MapManager::loadMapData() {
-    if (allTags_->size() > 0) return;
-    for (FavoriteTagModel* tag : DataManager::getInstance()->getAll<FavoriteTagModel>()) allTags_->push(tag);
+    if (allTags_->size() == 0) {
+        for (FavoriteTagModel* tag : DataManager::getInstance()->getAll<FavoriteTagModel>()) allTags_->push(tag);
+    }
 }
 
 void MapManager::clearData() {

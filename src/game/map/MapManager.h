@@ -57,9 +57,9 @@ public:
 
     // Entering the map
 
-    /// The native map is ready: reload what lies around the player.
+    /// The native map is ready.
     void onEnter();
-    /// The full reload, and the favourite tags once a run.
+    /// Takes the favourite tags on the first entry of a run.
     void loadMapData();
     /// Forgets the player who is logging out. Positions, energy figures, dojos and tags are kept.
     void clearData();
