@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "game/map/MapManager.h"
 #include "net/NetworkManager.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
@@ -71,6 +72,7 @@ bool AppController::init() {
 }
 
 void AppController::logout() {
+    MapManager::getInstance()->hideSwitchLoading();
     endLoadingRuns();
     scene()->removeAllChildren();
     addLoginScene();

@@ -8,7 +8,9 @@
 #include "core/sdk/Statistic.h"
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
+#include "core/tables/SettingModel.h"
 #include "engine/scene/Stage.h"
+#include "game/map/MapManager.h"
 #include "game/player/UserManager.h"
 #include "game/player/UserModel.h"
 #include "net/NetworkManager.h"
@@ -27,6 +29,8 @@ constexpr int kResourcePacks = 45;
 constexpr int kPlayer = 55;
 constexpr int kHome = 100;
 }  // namespace Percent
+
+constexpr SettingId kEnergyPeriod{10026};
 
 constexpr Vec2 kTickerPosition{568, 555};
 constexpr int kTickerZOrder = 10000;
@@ -90,8 +94,14 @@ void downloadOtherInfo() {
     NetworkManager::getInstance()->get("user/otherInfo", {}, onReply, NetworkManager::kKeepEvents);
 }
 
+/// How long a point of the map's energy takes to come back.
 void downloadEnergyPeriod() {
-    NetworkManager::getInstance()->get("user/energyCD", {});
+    NetworkManager::getInstance()->get("user/energyCD", {}, [](NetworkResponse* reply) {
+        int seconds = SettingModel::paramsOf(kEnergyPeriod)[0].integer();
+        const JsonView period = reply->data()["cd"];
+        if (reply->succeeded() && period.exists()) seconds = period.integer();
+        MapManager::getInstance()->set_energyCDTimeMax(seconds);
+    });
 }
 
 void openHome(LoadingTask* step) {

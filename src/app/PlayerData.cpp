@@ -9,6 +9,7 @@
 #include "game/battle/lineups/EmbattleManager.h"
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
+#include "game/map/MapManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
@@ -100,6 +101,7 @@ void fillOtherInfo(JsonView data) {
 }
 
 void clearPlayerData() {
+    MapManager::getInstance()->clearData();
     clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);

@@ -37,6 +37,7 @@ void bindLineups(Module& qm);
 void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
 void bindPlaces(Module& qm);
+void bindMap(Module& qm);
 void bindGuide(Module& qm);
 void bindFriends(Module& qm);
 void bindChat(Module& qm);

@@ -28,6 +28,7 @@ void register_all_quillmoor() {
     bindEquipment(qm);
     bindMapTables(qm);
     bindPlaces(qm);
+    bindMap(qm);
     bindGuide(qm);
     bindFriends(qm);
     bindChat(qm);

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 
 #include "core/Engine.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Retained.h"
 
 namespace Quillmoor {
 
+class AirPortModel;
+class BasicCondition;
+class ConditionList;
+class ObjectVector;
+
 /// The game's side of the world map: the player's two positions and which of them is in force, the places, nests,
 /// dojos and favourites the map shows, and the travel and energy figures. Used on the engine's thread and, for the
-/// plain figures, on the Java map's threads.
+/// positions and the plain figures, on the Java map's threads: those are guarded or atomic.
 class MapManager : public Singleton<MapManager> {
 public:
     /// A place on the map. Latitude and longitude in degrees.
@@ -29,7 +38,43 @@ public:
     /// Which position is in force.
     enum class Mode : int { Physical = 1, Virtual = 2 };
 
+    /// The dojo of a province, as the last full reload told of it.
+    struct DaoGuan {
+        std::string id;
+        std::string ownerIcon;
+        bool ownerSex = false;
+        /// The player has fought it today.
+        bool battled = false;
+    };
+    /// By the decimal id of the province.
+    using DaoGuans = std::map<std::string, DaoGuan>;
+    /// Pet id to the id of the dojo that the pet guards, "" for none.
+    using DojoGuards = std::map<std::string, std::string>;
+
+    ~MapManager();
+
     bool init();
+
+    // Entering the map
+
+    /// The native map is ready.
+    void onEnter();
+    /// Takes the favourite tags on the first entry of a run.
+    void loadMapData();
+    /// Forgets the player who is logging out. Positions, energy figures, dojos and tags are kept.
+    void clearData();
+    /// Nothing to hide on this platform; the shell calls it as it logs out.
+    void hideSwitchLoading() {}
+
+    bool canEnterLBS() const { return canEnterLBS_; }
+    void setCanEnterLBS(bool canEnter) { canEnterLBS_ = canEnter; }
+    /// While the native map is showing.
+    bool isOnMap() const { return isOnMap_; }
+    /// The map service's key.
+    std::string sdkKey() const { return sdkKey_; }
+    void set_sdkKey(std::string key) { sdkKey_ = std::move(key); }
+
+    // Positions
 
     Mode mode() const { return mode_; }
     void set_mode(Mode mode) { mode_ = mode; }
@@ -38,17 +83,143 @@ public:
     /// Copies: the Java map writes the positions on its own thread.
     Location physicalPos() const;
     Location virtualPos() const;
+    void set_physicalPos(const Location& location);
+    void set_virtualPos(const Location& location);
+    void setPhysicalCoordinate(double latitude, double longitude);
+    void setVirtualCoordinate(double latitude, double longitude);
     /// The virtual position in mode 2, else the physical one.
     Location location() const;
+    /// Where a trip starts from: the virtual position only while its stay lasts.
+    Location locationForCost() const;
+    /// The address of `location()`.
+    std::string getCurrentPlaceName() const;
+    /// Latitude in x, longitude in y, of the position in force.
+    Vec2 getVirtualLocation() const;
+    /// Latitude in x, longitude in y, of the device.
+    Vec2 getUserLocation_Lua() const;
+    /// Without a fix the device stands where the settings say.
+    void setPositionByNoLocation();
 
+    /// Absolute server time in seconds; 0 for no stay.
+    void setVirtualTimeDue(int due) { virtualTimeDue_ = due; }
+    /// Seconds left of the virtual stay, never below 0; -1 without a stay.
+    int virtualTimeLeft() const;
+    /// The stay is over and it was in another province.
+    bool isProvinceBrowseTimeUp() const;
+    /// Gold, or -1 for one plane ticket.
+    int lastCost() const { return lastCost_; }
+    void set_lastCost(int cost) { lastCost_ = cost; }
+    bool isAboard() const { return isAboard_; }
+    void set_isAboard(bool aboard) { isAboard_ = aboard; }
+    /// The player's home airport; null for none.
+    AirPortModel* airPort() const { return airPort_; }
+    void set_airPort(AirPortModel* airPort);
+    /// True the first time a run asks: the airport choice is offered once.
+    bool claimAirPortPanel();
+
+    // Scanning
+
+    /// Notes that a scan is wanted, outside a virtual stay.
+    void pendScan();
+    bool checkScan() const;
     /// The player level from which a pet place can be swept; 0 without the setting.
     static int sweepLevel();
 
+    // Energy, shown by the Java map
+
+    int energyMax() const { return energyMax_; }
+    void set_energyMax(int count) { energyMax_ = count; }
+    int energyCount() const { return energyCount_; }
+    void set_energyCount(int count) { energyCount_ = count; }
+    /// Seconds until the next point.
+    int energyCDLeft() const { return energyCDLeft_; }
+    void set_energyCDLeft(int seconds) { energyCDLeft_ = seconds; }
+    /// Seconds a point takes.
+    int energyCDTimeMax() const { return energyCDTimeMax_; }
+    void set_energyCDTimeMax(int seconds) { energyCDTimeMax_ = seconds; }
+    bool isEnergyReady() const { return isEnergyReady_; }
+
+    // Places, nests and dojos
+
+    /// The work places of the last full reload.
+    int workPlaceNumber() const { return workPlaceNumber_; }
+    void set_workPlaceNumber(int count) { workPlaceNumber_ = count; }
+    /// Work-place fights done today.
+    int workFightNumber() const { return workFightNumber_; }
+    void set_workFightNumber(int count) { workFightNumber_ = count; }
+    /// For the scripts.
+    ObjectVector* pois() const { return pois_; }
+    /// Every favourite tag row.
+    ObjectVector* allTags() const { return allTags_; }
+    bool isGuiding() const { return isGuiding_; }
+    void set_isGuiding(bool guiding) { isGuiding_ = guiding; }
+    /// The player's own nests.
+    ObjectVector* myNests() const { return myNests_; }
+    int nestFightLeftCount() const { return nestFightLeftCount_; }
+    void set_nestFightLeftCount(int count) { nestFightLeftCount_ = count; }
+    /// The cost of the n-th nest action; null past the list.
+    BasicCondition* getNestCost(int index) const;
+
+    DaoGuans& daoguans() { return daoguans_; }
+    const DaoGuans& daoguans() const { return daoguans_; }
+    /// For direct editing: the user record refills it.
+    DojoGuards& petsForDaoGuan() { return petsForDaoGuan_; }
+    const DojoGuards& petsForDaoGuan() const { return petsForDaoGuan_; }
+    void set_petsForDaoGuan(DojoGuards guards) { petsForDaoGuan_ = std::move(guards); }
+    /// "" when the pet guards none.
+    std::string daoguanForPet(const std::string& petId) const;
+    void setDaoguanForPet(const std::string& petId, const std::string& dojoId);
+    int daoguanBattleLeftNumber() const { return daoguanBattleLeftNumber_; }
+    void set_daoguanBattleLeftNumber(int count) { daoguanBattleLeftNumber_ = count; }
+
+    /// The wish panel of the near-players button: the player's own wish, or the wall of the others'.
+    void scanUser();
+
+    // Favourite places
+
+    ObjectVector* favoritePlaces() const { return favoritePlaces_; }
+    void set_favoritePlaces(ObjectVector* places);
+    /// Replaces the list from an array; anything else keeps it.
+    void loadFavoritePlaces(JsonView places);
+    /// False, with the list kept, when the text is not JSON.
+    bool initWithFavoritePlacesString(const std::string& text);
+    /// Where the map's picture of a place to be saved is put.
+    static std::string favoriteSnapshotFile();
+
 private:
+    std::atomic<bool> canEnterLBS_ = true;
+    std::string sdkKey_;
     mutable std::mutex positionLock_;
     Location physicalPos_;
     Location virtualPos_;
-    Mode mode_ = Mode::Physical;
+    int lastCost_ = 0;
+    std::atomic<Mode> mode_ = Mode::Physical;
+    bool isAboard_ = false;
+    Retained<AirPortModel> airPort_;
+    std::mutex airPortLock_;
+    bool airPortShown_ = false;
+    std::atomic<int> virtualTimeDue_ = 0;
+    mutable std::mutex scanLock_;
+    bool scanPending_ = false;
+    std::atomic<int> energyMax_ = 0;
+    std::atomic<int> energyCount_ = 0;
+    std::atomic<int> energyCDLeft_ = 0;
+    std::atomic<int> energyCDTimeMax_ = 0;
+    bool isEnergyReady_ = false;
+    std::atomic<int> workPlaceNumber_ = 0;
+    int workFightNumber_ = 0;
+    Retained<ObjectVector> pois_;
+    Retained<ObjectVector> allTags_;
+    bool isGuiding_ = false;
+    Retained<ObjectVector> myNests_;
+    int nestFightLeftCount_ = 0;
+    Retained<ConditionList> nestCostList_;
+    Retained<ObjectVector> favoritePlaces_;
+    std::atomic<bool> isOnMap_ = false;
+    bool nearUsersShown_ = false;
+    DaoGuans daoguans_;
+    DojoGuards petsForDaoGuan_;
+    int daoguanBattleLeftNumber_ = 0;
 };
 
 }  // namespace Quillmoor

@@ -5,6 +5,8 @@
 #include "core/script/LuaManager.h"
 #include "core/tables/DataManager.h"
 #include "game/equipment/EquipmentSuits.h"
+#include "game/map/MapManager.h"
+#include "game/map/tables/AirPortModel.h"
 #include "game/map/tables/ProvinceModel.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetManager.h"
@@ -19,6 +21,7 @@ namespace Quillmoor {
 namespace {
 
 constexpr int kDefaultMainPet = 1122;
+constexpr int kDefaultMapEnergy = 60;
 constexpr const char* kEnergyCoolDown = "1";
 
 /// The marks are on the table's own rows, where those of an earlier player may still be.
@@ -42,6 +45,32 @@ bool isKeptInWealth(int id) {
     constexpr std::array kIds{
         Reputation::kGold, Reputation::kDiamonds, 5, Reputation::kTrainingPoints, 9, 10, 11, 12, 14};
     return std::find(kIds.begin(), kIds.end(), id) != kIds.end();
+}
+
+/// Where the player stands and has travelled to, and the map's energy.
+void fillMapState(JsonView data) {
+    MapManager* map = MapManager::getInstance();
+    const JsonView user = data["user"];
+    const JsonView position = user["lastPosition"];
+    map->setPhysicalCoordinate(position["lat"].real(), position["lng"].real());
+    const JsonView travel = data["travel"];
+    map->setVirtualCoordinate(travel["lat"].real(), travel["lng"].real());
+    map->setVirtualTimeDue(travel["cd"].integer());
+    map->set_lastCost(travel["gold"].integer());
+    map->set_energyMax(user["maxCapacity"].integer(kDefaultMapEnergy));
+    map->set_energyCount(user["capacity"].integer());
+    map->set_airPort(findRow<AirPortModel>(user["airport"].decimal()));
+    map->set_workFightNumber(user["login"]["shopGrabCount"].integer());
+}
+
+/// Which pets guard a dojo; a pet that guards none has "".
+void fillDojoGuards(JsonView pets) {
+    MapManager::DojoGuards& guards = MapManager::getInstance()->petsForDaoGuan();
+    guards.clear();
+    for (const JsonView pet : pets) {
+        const JsonView dojo = pet["daoguan"];
+        guards[pet["id"].id()] = dojo.isText() ? dojo.text() : std::string{};
+    }
 }
 
 /// The scripts keep it, and leave it in the registry whenever it is added to.
@@ -70,6 +99,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     mainPetId_ = user["masterPid"].decimal(kDefaultMainPet);
     friendRequestNumber_ = data["friendrequest"].integer();
     flowerNum_ = user["flowernum"].integer();
+    fillMapState(data);
     fightPetRegiment_.reset();
     passedProvinces_ = ObjectVector::create(findRows<ProvinceModel>(data["stage"].integers()));
     updateCDWithJson(data["cd"]);
@@ -82,7 +112,9 @@ bool UserModel::initWithJson(const Json::Value& value) {
     worldChat_ = data["worldChat"].integer(1) != 0;
     privateChat_ = data["privateChat"].integer(1) != 0;
     readGifts(user);
+    if (data.has("amapkey") && !data["amapkey"].isNull()) MapManager::getInstance()->set_sdkKey(data["amapkey"].text());
     NoviceMissionManager::getInstance()->initWithJson(value);
+    fillDojoGuards(data["petList"]);
     return true;
 }
 

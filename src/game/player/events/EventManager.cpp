@@ -6,6 +6,7 @@
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
 #include "game/equipment/EquipmentSuits.h"
+#include "game/map/MapManager.h"
 #include "game/map/tables/ProvinceModel.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
@@ -71,6 +72,13 @@ void setEnergy(JsonView params) {
     experience->set_energy(params["energy"].integer());
     experience->set_maxEnergy(params["maxEnergy"].integer());
     experience->syncTimer(params["energyCD"]["lct"].integer());
+}
+
+/// The scans the map has left, and how far the next one is.
+void setMapCapacity(JsonView params) {
+    MapManager* map = MapManager::getInstance();
+    map->set_energyCDLeft(params["capacityCD"]["lct"].integer());
+    map->set_energyCount(params["capacity"].integer());
 }
 
 void setVipLevel(JsonView params) {
@@ -229,6 +237,7 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case GuideStep: GuideManager::getInstance()->addGuide(params["gid"].decimal()); break;
         case SuitFightingPower: changeSuitFightingPower(params); break;
         case ProvincePassed: passProvince(params); break;
+        case MapCapacity: setMapCapacity(params); break;
         case UserExp: gainExperience(params); break;
         case VipUpgrade: setVipLevel(params); break;
         case PetsBackFromWork: returnPetsFromWork(params); break;

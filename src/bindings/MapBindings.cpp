@@ -1,0 +1,112 @@
+#include "bindings/Areas.h"
+#include "core/containers/ObjectVector.h"
+#include "game/map/MapManager.h"
+#include "game/map/favorites/FavoriteModels.h"
+#include "game/map/tables/AirPortModel.h"
+#include "game/player/conditions/BasicCondition.h"
+
+/// A place crosses as a table of its fields.
+template <>
+struct Tavin::Script::Convert<Quillmoor::MapManager::Location> : AsTable<Quillmoor::MapManager::Location> {
+    static void fields(auto& place, auto field) {
+        field("provinceName", place.provinceName);
+        field("cityName", place.cityName);
+        field("address", place.address);
+        field("latitude", place.latitude);
+        field("longitude", place.longitude);
+        field("directGovernedCity", place.directGovernedCity);
+        field("secondaryFlag", place.secondaryFlag);
+    }
+};
+
+template <>
+struct Tavin::Script::Convert<Quillmoor::MapManager::DaoGuan> : AsTable<Quillmoor::MapManager::DaoGuan> {
+    static void fields(auto& dojo, auto field) {
+        field("id", dojo.id);
+        field("ownerIcon", dojo.ownerIcon);
+        field("ownerSex", dojo.ownerSex);
+        field("battled", dojo.battled);
+    }
+};
+
+namespace Quillmoor {
+namespace {
+
+void bindMapManager(Module& qm) {
+    qm.add<MapManager>("MapManager")
+        .singleton()
+        .method("init", &MapManager::init)
+        .method("onEnter", &MapManager::onEnter)
+        .method("loadMapData", &MapManager::loadMapData)
+        .method("clearData", &MapManager::clearData)
+        .method("hideSwitchLoading", &MapManager::hideSwitchLoading)
+        .method("canEnterLBS", &MapManager::canEnterLBS)
+        .method("setCanEnterLBS", &MapManager::setCanEnterLBS)
+        .method("isOnMap", &MapManager::isOnMap)
+        .property("sdkKey", &MapManager::sdkKey, &MapManager::set_sdkKey)
+        .property("mode", &MapManager::mode, &MapManager::set_mode)
+        .method("isVirtual", &MapManager::isVirtual)
+        .method("physicalPos", &MapManager::physicalPos)
+        .method("virtualPos", &MapManager::virtualPos)
+        .method("getCurrentPlaceName", &MapManager::getCurrentPlaceName)
+        .method("getVirtualLocation", &MapManager::getVirtualLocation)
+        .method("getUserLocation_Lua", &MapManager::getUserLocation_Lua)
+        .method("setPositionByNoLocation", &MapManager::setPositionByNoLocation)
+        .method("setVirtualTimeDue", &MapManager::setVirtualTimeDue)
+        .method("virtualTimeLeft", &MapManager::virtualTimeLeft)
+        .method("isProvinceBrowseTimeUp", &MapManager::isProvinceBrowseTimeUp)
+        .property("lastCost", &MapManager::lastCost, &MapManager::set_lastCost)
+        .property("isAboard", &MapManager::isAboard, &MapManager::set_isAboard)
+        .property("airPort", &MapManager::airPort, &MapManager::set_airPort)
+        .method("pendScan", &MapManager::pendScan)
+        .method("checkScan", &MapManager::checkScan)
+        .function("sweepLevel", &MapManager::sweepLevel)
+        .property("energyMax", &MapManager::energyMax, &MapManager::set_energyMax)
+        .property("energyCount", &MapManager::energyCount, &MapManager::set_energyCount)
+        .property("energyCDLeft", &MapManager::energyCDLeft, &MapManager::set_energyCDLeft)
+        .property("energyCDTimeMax", &MapManager::energyCDTimeMax, &MapManager::set_energyCDTimeMax)
+        .method("isEnergyReady", &MapManager::isEnergyReady)
+        .property("workPlaceNumber", &MapManager::workPlaceNumber, &MapManager::set_workPlaceNumber)
+        .property("workFightNumber", &MapManager::workFightNumber, &MapManager::set_workFightNumber)
+        .method("pois", &MapManager::pois)
+        .method("allTags", &MapManager::allTags)
+        .property("isGuiding", &MapManager::isGuiding, &MapManager::set_isGuiding)
+        .method("myNests", &MapManager::myNests)
+        .property("nestFightLeftCount", &MapManager::nestFightLeftCount, &MapManager::set_nestFightLeftCount)
+        .method("getNestCost", &MapManager::getNestCost)
+        .method("daoguans", [](const MapManager& map) { return map.daoguans(); })
+        .method("petsForDaoGuan", [](const MapManager& map) { return map.petsForDaoGuan(); })
+        .method("daoguanForPet", &MapManager::daoguanForPet)
+        .method("setDaoguanForPet", &MapManager::setDaoguanForPet)
+        .property("daoguanBattleLeftNumber", &MapManager::daoguanBattleLeftNumber,
+                  &MapManager::set_daoguanBattleLeftNumber)
+        .method("scanUser", &MapManager::scanUser)
+        .property("favoritePlaces", &MapManager::favoritePlaces, &MapManager::set_favoritePlaces)
+        .method("initWithFavoritePlacesString", &MapManager::initWithFavoritePlacesString)
+        .function("favoriteSnapshotFile", &MapManager::favoriteSnapshotFile);
+}
+
+void bindFavorites(Module& qm) {
+    addRecord<FavoritePlaceModel>(qm, "FavoritePlaceModel")
+        .method("poiName", &FavoritePlaceModel::poiName)
+        .method("latitude", &FavoritePlaceModel::latitude)
+        .method("longitude", &FavoritePlaceModel::longitude)
+        .method("province", &FavoritePlaceModel::province)
+        .method("city", &FavoritePlaceModel::city)
+        .property("snapshot", &FavoritePlaceModel::snapshot, &FavoritePlaceModel::set_snapshot)
+        .property("tags", &FavoritePlaceModel::tags, &FavoritePlaceModel::set_tags)
+        .method("addFavoriteTag", &FavoritePlaceModel::addFavoriteTag)
+        .method("clearFavoriteTags", &FavoritePlaceModel::clearFavoriteTags);
+    addRecord<FavoriteTagModel>(qm, "FavoriteTagModel")
+        .method("icon", &FavoriteTagModel::icon)
+        .method("sort", &FavoriteTagModel::sort);
+}
+
+}  // namespace
+
+void bindMap(Module& qm) {
+    bindMapManager(qm);
+    bindFavorites(qm);
+}
+
+}  // namespace Quillmoor
