@@ -236,6 +236,33 @@ TEST_F(LineupScreenTest, SavingWhileTheListFillsKeepsTheLineupPetsNotYetShown) {
     EXPECT_EQ(panel->loadPetCurrentNum(), panel->loadPetNum());
 }
 
+TEST_F(LineupScreenTest, AMoveWhileTheListFillsLeavesTheCardsOfPetsNotYetShownToThem) {
+    // A trial lineup is not the bag's, so its pets come late in the list.
+    const struct {
+        const char* pids;
+        std::function<void(Panel*)> move;
+        const char* cards;
+    } cases[] = {
+        {R"(["p7"])", [](Panel* panel) { tap(listTile(panel, "p1")); }, "0:p7 1:p1"},
+        {R"(["p1", null, null, "p7"])", [](Panel* panel) { drag(panel->cardTile(0), panel->cardGroup()->card(3)); },
+         "0:p7 3:p1"},
+    };
+    for (const auto& [pids, move, cards] : cases) {
+        store()->updateEmbattleInfo(
+            json(std::string{R"({"war": {"1": {"id": "1", "type": "war", "pids": )"} + pids + "}}}"));
+        scene_ = EmbattleScene::create();
+        ASSERT_TRUE(scene_->init(EmbattleType::War, {}));
+        onStage(scene_.get());
+        Panel* panel = scene_->panelFramework();
+        runFrames(1);
+        move(panel);
+        settle();
+        runFrames(panel->loadPetNum() + 1);
+        EXPECT_EQ(cardsOf(panel), cards) << pids;
+        scene_->removeFromParent();
+    }
+}
+
 TEST_F(LineupScreenTest, ThePickerChangesTheSlotsOnlyAndTheLineupOnSaving) {
     Panel* panel = open();
     tap(panel->skillCards()[2]->buttonJiNeng());
