@@ -136,6 +136,7 @@ TEST_F(LineupScreenTest, AMissingOrForeignLockEntryOpensNothingAndLeavesTheOther
 }
 
 TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
+    downloadBelongings();
     Panel* panel = open();
     const std::string before = panel->labelZhanDouLi()->text();
 
@@ -163,12 +164,20 @@ TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
     EXPECT_EQ(cardsOf(panel), "0:p7 1:p2 2:p3 3:p4 4:p5 5:p6");
     EXPECT_EQ(currentPetBag()->getPetById("p7")->tmpPosition(), 0);
 
-    // A drag onto an occupied card swaps, and each pet then counts at its new card.
+    // A drag onto an occupied card swaps, and each pet then counts at its new card: p7, out of the bag's lineup,
+    // wears the equipment of the card's place.
+    const std::string withP7First = panel->labelZhanDouLi()->text();
     drag(panel->cardTile(0), panel->cardGroup()->card(1));
     settle();
     EXPECT_EQ(cardsOf(panel), "0:p2 1:p7 2:p3 3:p4 4:p5 5:p6");
     EXPECT_EQ(currentPetBag()->getPetById("p7")->tmpPosition(), 1);
     EXPECT_EQ(currentPetBag()->getPetById("p2")->tmpPosition(), 0);
+    EXPECT_NE(panel->labelZhanDouLi()->text(), withP7First);
+    drag(panel->cardTile(1), panel->cardGroup()->card(0));
+    settle();
+    EXPECT_EQ(panel->labelZhanDouLi()->text(), withP7First);
+    drag(panel->cardTile(0), panel->cardGroup()->card(1));
+    settle();
 
     // A drag far from every card, and a tap on a card tile.
     dragBy(panel->cardTile(5), {0, -300});
