@@ -401,6 +401,7 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
     auto* refused = EmbattleScene::create();
     EXPECT_FALSE(refused->init(EmbattleType{2}));
     EXPECT_FALSE(refused->init(EmbattleType::Default, {"p1"}));
+    EXPECT_FALSE(refused->init(EmbattleType::War));
     EXPECT_TRUE(hasLogged("Error: EmbattleType is not available for this initialization function."));
     EXPECT_EQ(refused->getEmbattleInfo(), nullptr);
     EXPECT_EQ(refused->getPets(), nullptr);
@@ -440,6 +441,15 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
 
     // Without a stored lineup the screens start from an empty one, which is stored.
     store()->updateEmbattleInfo(json("{}"));
+    Panel* emptyArena = open(EmbattleType::Arena);
+    EXPECT_EQ(cardsOf(emptyArena), "");
+    EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::Arena, "1"), emptyArena->embattleInfo());
+    EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::Default, "1"), nullptr);
+    scene_->removeFromParent();
+    scene_ = EmbattleScene::create();
+    ASSERT_TRUE(scene_->init(EmbattleType::War, {"p1"}));
+    EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::War, "1"), scene_->getEmbattleInfo());
+    EXPECT_EQ(petsOf(scene_->getEmbattleInfo()->petMap()), "");
     Panel* normal = open();
     EXPECT_EQ(cardsOf(normal), "");
     EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::Default, "1"), normal->embattleInfo());
