@@ -465,6 +465,22 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
     EXPECT_EQ(petsOf(store()->getEmbattleInfo(EmbattleType::Default, "1")->petMap()), "0:p4");
 }
 
+TEST_F(LineupScreenTest, FinishingANormalLineupSavesItAndGoesIntoTheTestBattle) {
+    struct Listener : ObserverListener {
+        int finished = 0;
+    } listener;
+    ObserverManager::addObserver(Panel::kPetFinish, &listener, [&listener] { ++listener.finished; });
+    Panel* panel = open();
+    tap(panel->cardTile(0));
+    settle();
+    panel->embattleFinished();
+    awaitReplies();
+    EXPECT_EQ(sent("formation/set").parameter("pids"), R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])");
+    EXPECT_NE(scene()->find("FightScene"), nullptr);
+    EXPECT_EQ(scene_->parent(), nullptr);
+    EXPECT_EQ(listener.finished, 1);
+}
+
 TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
     const EmbattleModel* stored = store()->getEmbattleInfo(EmbattleType::Default, "1");
     const std::string before = petsOf(stored->petMap());
