@@ -297,6 +297,24 @@ TEST_F(LineupScreenTest, ThePickerChangesTheSlotsOnlyAndTheLineupOnSaving) {
     EXPECT_EQ(sent("formation/set").parameter("sids"), "[ 1201, 2101 ]\n");
 }
 
+TEST_F(LineupScreenTest, ALockedSkillSlotIsDimmedWithItsLevelAndOpensNoPicker) {
+    setSetting(10004, "[[1,1,1,999],[1,1,1,999],[1,1,65,999]]");
+    Panel* panel = open();
+    const SkillCardPanel* unlocked = panel->skillCards()[1];
+    const SkillCardPanel* locked = panel->skillCards()[2];
+    EXPECT_FALSE(unlocked->isLocked());
+    EXPECT_TRUE(unlocked->buttonJiNeng()->isBright());
+    EXPECT_FALSE(unlocked->labelSuo()->isVisible());
+    EXPECT_TRUE(locked->isLocked());
+    EXPECT_FALSE(locked->buttonJiNeng()->isBright());
+    EXPECT_TRUE(locked->labelSuo()->isVisible());
+    EXPECT_EQ(locked->labelSuo()->text(), "65級解鎖");
+    EXPECT_FALSE(locked->imageSuo()->isVisible()) << "The dimmed button and its text say it";
+    tap(locked->buttonJiNeng());
+    EXPECT_FALSE(panel->skillPopupPanel()->isVisible());
+    EXPECT_EQ(panel->skillPopupPanel()->maxFightSkillCount(), 2);
+}
+
 TEST_F(LineupScreenTest, OneFriendsPetHelpsAndTheHandleAsksOnlyOnce) {
     Panel* panel = open();
     tap(panel->cardTile(5));
