@@ -12,6 +12,9 @@
 #include "game/pets/PetModel.h"
 #include "game/skills/UserSkillModel.h"
 #include "game/social/friends/FriendHelpModel.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/battle/FightScene.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/lineup/EmbattleCardGroup.h"
@@ -295,6 +298,39 @@ TEST_F(LineupScreenTest, ThePickerChangesTheSlotsOnlyAndTheLineupOnSaving) {
     awaitReplies();
     EXPECT_EQ(idsOf(panel->embattleInfo()->skills()->all<UserSkillModel>()), "1201 2101");
     EXPECT_EQ(sent("formation/set").parameter("sids"), "[ 1201, 2101 ]\n");
+}
+
+TEST_F(LineupScreenTest, ThePickersGuidePointsAtTheFirstFreeSkillOfItsLatestCardsAndThenAtTheCloseButton) {
+    setRows<GuideModel>(R"([{"id": 1602, "des": ["Pick one"]}, {"id": 1603, "des": ["Done"]}])");
+    GuideManager::getInstance()->clear();
+    Panel* panel = open();
+    SkillPopupPanel* picker = panel->skillPopupPanel();
+    // The overlay covers the screen from its first frame on, and a parent has one at most.
+    const auto pointedAt = [this, picker]() -> Vec2 {
+        runFrames(1);
+        EXPECT_EQ(std::ranges::count_if(picker->children(),
+                                        [](const Node* child) { return child->name() == GuideHelper::kOverlayName; }),
+                  1);
+        Node* overlay = picker->Node::getChildByName(GuideHelper::kOverlayName);
+        const Node* ring = overlay ? overlay->find("Image_Ring") : nullptr;
+        return ring ? ring->parent()->toWorld(ring->position()) : Vec2{-1, -1};
+    };
+    const auto takeAway = [picker] { GuideHelper::getInstance()->removeChild(picker, GuideHelper::kOverlayName); };
+
+    // Each opening refreshes the cards; the step follows the new ones, also when announced again.
+    for (int opening = 0; opening < 2; ++opening) {
+        tap(panel->skillCards()[2]->buttonJiNeng());
+        EXPECT_LT(distanceBetween(pointedAt(), centerOf(picker->cardPanels()[1])), 20) << opening;
+        takeAway();
+        if (opening == 0) tap(picker->buttonGuanBi());
+    }
+    ObserverManager::postMessage(GuideManager::messageKey());
+    EXPECT_LT(distanceBetween(pointedAt(), centerOf(picker->cardPanels()[1])), 20);
+    takeAway();
+
+    tap(picker->cardPanels()[1]->buttonJiNeng());
+    EXPECT_LT(distanceBetween(pointedAt(), centerOf(picker->buttonGuanBi())), 20);
+    EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
 }
 
 TEST_F(LineupScreenTest, ALockedSkillSlotIsDimmedWithItsLevelAndOpensNoPicker) {
