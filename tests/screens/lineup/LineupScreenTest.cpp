@@ -459,7 +459,11 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
     EXPECT_TRUE(hasLogged("Error: EmbattleType is not available for this initialization function."));
     EXPECT_EQ(refused->getEmbattleInfo(), nullptr);
     EXPECT_EQ(refused->getPets(), nullptr);
+    EXPECT_TRUE(refused->getFriends().empty());
     refused->saveEmbattleResult();
+    refused->disableFriendHelpFunc();
+    refused->setButtonStyle(1);
+    refused->setFromPlaceType(1, "{}");
 
     // The arena copies the default lineup the first time, and marks its guards.
     store()->updateEmbattleInfo(json(R"({"default": {"1": {"id": "1", "type": "default", "pids": ["p1", "p2"]}}})"));
