@@ -207,6 +207,23 @@ TEST_F(LineupScreenTest, ARollThatStartsWhileAnotherTurnsEndsOnTheNewerSum) {
     EXPECT_EQ(panel->labelZhanDouLi()->text(), "98766");
 }
 
+TEST_F(LineupScreenTest, TheGuidesDragBetweenCardsEndsOnceTheTilesAreSwappedAndThenPointsAtTheFightButton) {
+    setRows<GuideModel>(R"([{"id": 1515, "guidetype": 1, "des": ["Drag"]}, {"id": 1516, "des": ["Fight"]}])");
+    GuideManager::getInstance()->clear();
+    Panel* panel = open();
+    const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(overlay()->find("Image_Ring")->isVisible()) << "A drag step";
+
+    drag(panel->cardTile(0), panel->cardGroup()->card(1));
+    settle();
+    EXPECT_TRUE(GuideManager::getInstance()->isGuideFinished("1515"));
+    ASSERT_NE(overlay(), nullptr);
+    const Node* ring = overlay()->find("Image_Ring");
+    EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(panel->buttonTiaoZhan())), 20);
+    awaitReplies();
+}
+
 TEST_F(LineupScreenTest, ConfirmingAsksAboutEmptyPlacesThenUploadsAndCallsTheScriptBack) {
     Panel* panel = open();
     EmbattleScene* called = nullptr;
