@@ -664,6 +664,11 @@ TEST_F(LineupScreenTest, AScriptOpensTheScreenAndFightsWithTheLineupItIsHanded) 
     EXPECT_EQ(lua<std::string>("return trial:panelFramework():deadPetIDs()[2]"), "p5");
     lua("trial:disableFriendHelpFunc(); trial:setButtonStyle(1)");
     EXPECT_FALSE(lua<EmbattleScene*>("return trial")->panelFramework()->panelZhuZhan()->isVisible());
+
+    // A script reads the callback back and calls it as the screen would.
+    EXPECT_EQ(lua<bool>("return trial:fightCallback() == nil"), true);
+    lua("trial:setFightCallback(function(handed) fought = handed end); trial:fightCallback()(trial)");
+    EXPECT_EQ(lua<EmbattleScene*>("return fought"), lua<EmbattleScene*>("return trial"));
     EXPECT_EQ(takeScriptErrors(), "");
 }
 
