@@ -58,7 +58,7 @@ TEST_F(ScanTest, TheFullReloadFillsTheNestsFavouritesBossWishAndDojos) {
     signInAsAdvanced();
     countNestUpdates();
     WishManager::getInstance()->set_type(WishManager::Reading::NearFriends);
-    map().loadMapData();
+    lua("qm.MapManager:getInstance():loadMapData()");
     awaitReplies();
 
     ASSERT_EQ(map().myNests()->size(), 1);
