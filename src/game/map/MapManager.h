@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +15,7 @@ namespace Quillmoor {
 class AirPortModel;
 class BasicCondition;
 class ConditionList;
+class NetworkResponse;
 class ObjectVector;
 
 /// The game's side of the world map: the player's two positions and which of them is in force, the places, nests,
@@ -59,7 +61,7 @@ public:
 
     /// The native map is ready.
     void onEnter();
-    /// Takes the favourite tags on the first entry of a run.
+    /// Asks for everything that the map shows, and takes the favourite tags on the first entry of a run.
     void loadMapData();
     /// Forgets the player who is logging out. Positions, energy figures, dojos and tags are kept.
     void clearData();
@@ -186,6 +188,25 @@ public:
     /// Where the map's picture of a place to be saved is put.
     static std::string favoriteSnapshotFile();
 
+    // Scanning the places around the player and reading the map's full reload
+
+    /// The map's distance in metres between two points, longitude first in each.
+    using Distance = std::function<double(float longitude1, float latitude1, float longitude2, float latitude2)>;
+
+    /// Asks for the places inside the visible region, whose x runs along latitude and y along longitude.
+    void scanPOI(const Rect& region);
+    /// "sparam": the scan parameters of `location()` enciphered under a key drawn for this request, URL-encoded.
+    std::string encodeScanParams(const Rect& region) const;
+    /// The code by which the server knows a province: its place in a list of its own, else the provinces table's id;
+    /// "" for a name that neither knows.
+    static std::string provinceCode(const std::string& provinceName);
+    /// Appends the places of a reply object to the list, in the place order; a nest joins `myNests` as well.
+    void extractPoi(JsonView data, ObjectVector* list);
+    /// Moves apart the places of the list that lie closer than 100 m, by the given measure.
+    static void dispersePOIs(ObjectVector* list, const Distance& distance);
+    /// Opens the hunt panel for a place, with the visible region.
+    void scanTip(const Location& place, const Rect& region);
+
 private:
     std::atomic<bool> canEnterLBS_ = true;
     std::string sdkKey_;
@@ -220,6 +241,13 @@ private:
     DaoGuans daoguans_;
     DojoGuards petsForDaoGuan_;
     int daoguanBattleLeftNumber_ = 0;
+
+    // Scanning
+    void readScanReply(NetworkResponse* reply);
+    void readMapData(NetworkResponse* reply);
+    void readTrainCounts(JsonView trainList);
+    void readNests(JsonView nests);
+    void readDaoGuans(JsonView dojos);
 };
 
 }  // namespace Quillmoor
