@@ -160,8 +160,7 @@ void LBSMissionManager::clearMissionState() {
     for (const auto& [id, mission] : missions_) mission->set_isScannable(false);
 }
 
-void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double /*longitude*/,
-                                           double /*latitude*/) {
+void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double /*longitude*/, double /*latitude*/) {
     for (const auto& [id, mission] : missions_) {
         // A mission with a target place is scannable by its distance from the point alone, which only the Java map
         // measures.
