@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/Call.h"
+
+namespace Sandbox {
+
+// What the map is told of the player's nests, the dojos and the market, by these requests and by a full scan.
+
+/// The player's nests as the client reads them.
+Json::Value nestsOf(Player& player);
+/// The dojos of every province.
+Json::Value dojosOf(Player& player);
+/// A fresh offer of the player's market, with its times as durations from now. Refuses before the refresh time.
+Json::Value renewMarket(Call& call);
+
+}  // namespace Sandbox
