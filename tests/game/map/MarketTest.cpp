@@ -1,3 +1,5 @@
+#include "core/script/LuaManager.h"
+#include "engine/widgets/Text.h"
 #include "game/map/markets/MarketItemModel.h"
 #include "game/map/markets/MarketManager.h"
 #include "game/map/markets/MarketStockModel.h"
@@ -5,6 +7,7 @@
 #include "game/social/vip/VipTables.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "support/Touching.h"
 
 namespace Testing {
 namespace {
@@ -173,6 +176,32 @@ TEST_F(MarketTest, ARenewalReplacesTheMarketAndARefusalKeepsIt) {
     market().getNewMarket([&calls](bool, const std::string&) { ++calls; });
     awaitReplies();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MarketTest, TheSamplePanelTradesAtATapAndRenewsTheOffer) {
+    signInAsAdvanced(R"({"user": {"gold": 1000, "vip": 10}})");
+    open(R"([{"id": 1, "price": 80, "number": 10, "buyprice": 50}, {"id": 2, "price": 150}])");
+    scene()->addChild(LuaManager::getInstance()->loadNodeFromFile("gui/ui/lbs/LBSMarket.lua"));
+    const auto held = [this](const char* row) { return scene()->find(row)->find<Text>("Label_Held")->text(); };
+    EXPECT_EQ(held("Goods_1"), "持有 10（成本 50）");
+
+    tap(scene()->find("Goods_1")->find("Button_Buy"));
+    EXPECT_EQ(held("Goods_1"), "持有 20（成本 65）");
+    EXPECT_EQ(currentUser()->getReputation(kGold), 200);
+    tap(scene()->find("Goods_1")->find("Button_Buy"));
+    EXPECT_EQ(toast(), "現在買不了");
+    tap(scene()->find("Goods_2")->find("Button_Sell"));
+    EXPECT_EQ(toast(), "現在賣不了");
+    tap(scene()->find("Goods_1")->find("Button_Sell"));
+    EXPECT_EQ(held("Goods_1"), "持有 10（成本 65）");
+
+    tap("Button_Renew");
+    awaitReplies();
+    EXPECT_EQ(held("Goods_3"), "持有 0（成本 0）");
+    tap("Button_Renew");
+    awaitReplies();
+    EXPECT_EQ(toast(), "市集還沒有新貨，請稍後再來");
+    EXPECT_NE(scene()->find("Goods_3"), nullptr);
 }
 
 TEST_F(MarketTest, ScriptsReadTheGoods) {
