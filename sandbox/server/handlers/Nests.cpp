@@ -94,9 +94,11 @@ Json::Value dojosOf(Player& player) {
 
 Json::Value renewMarket(Call& call) {
     Json::Value& market = call.player()["private"]["market"];
+    require(market.isObject(), "附近沒有市集");
     require(call.now() >= integer(market["refreshAt"]), "市集還沒有新貨，請稍後再來");
     market["refreshAt"] = call.now() + integer(market["refresh"]);
-    Json::Value goods = array();
+    market["closesAt"] = call.now() + integer(market["open"]);
+    Json::Value& goods = market["offer"] = array();
     for (const Json::Value& row : call.table("market")) {
         const int price = priceOf(row, call.now());
         const int middle = (integer(row["price"][0]) + integer(row["price"][1])) / 2;
@@ -108,11 +110,18 @@ Json::Value renewMarket(Call& call) {
                              {"buycd", 0},
                              {"sellcd", 0}}));
     }
-    return object({{"cd", integer(market["open"])},
-                   {"refreshCd", integer(market["refresh"])},
+    return marketOf(call);
+}
+
+Json::Value marketOf(Call& call) {
+    const Json::Value& market = call.player().state()["private"]["market"];
+    const Json::Int64 left = integer(market["closesAt"]) - call.now();
+    if (!market["offer"].isArray() || left <= 0) return Json::Value{};
+    return object({{"cd", left},
+                   {"refreshCd", std::max<Json::Int64>(0, integer(market["refreshAt"]) - call.now())},
                    {"poiname", market["poiname"]},
                    {"province", market["province"]},
-                   {"goods", goods}});
+                   {"goods", market["offer"]}});
 }
 
 void addNestsHandlers(Routes& routes) {

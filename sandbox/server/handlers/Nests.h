@@ -10,7 +10,10 @@ namespace Sandbox {
 Json::Value nestsOf(Player& player);
 /// The dojos of every province.
 Json::Value dojosOf(Player& player);
-/// A fresh offer of the player's market, with its times as durations from now. Refuses before the refresh time.
+/// A fresh offer of the player's market, with its times as durations from now, kept as the market's offer.
+/// Refuses before the refresh time, and for a player with no market.
 Json::Value renewMarket(Call& call);
+/// The offer kept, with its times from now; null when there is none or it has closed.
+Json::Value marketOf(Call& call);
 
 }  // namespace Sandbox
