@@ -1,4 +1,5 @@
 #include "core/script/LuaManager.h"
+#include "core/services/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "game/map/markets/MarketItemModel.h"
 #include "game/map/markets/MarketManager.h"
@@ -37,6 +38,7 @@ TEST_F(MarketTest, AMarketClosesByTheDevicesClockAndItsLinesAddUpTheStock) {
     // The server is an hour ahead; the market still closes 600 s from now on the device.
     server_.setTime(kStartTime + 3600);
     signInAsAdvanced();
+    ASSERT_EQ(TimeManager::getInstance()->now(), kStartTime + 3600);
     open(R"([{"id": 1, "price": 80, "number": 10, "buyprice": 50, "up": 1, "buycd": 30},
              {"id": 2, "price": 150, "number": 5, "sellcd": 45}, {"id": 77, "price": 9}])");
 
