@@ -53,11 +53,12 @@ TEST_F(NestsTest, TheNestsComeAnewAndARefusalKeepsThem) {
         const char* story;
         std::function<void()> script;
         const char* nests;
+        int updates;
     } cases[] = {
-        {"a refusal", [this] { refuseNext("nest/all", 3, "稍後再試"); }, "n1 n2"},
+        {"a refusal", [this] { refuseNext("nest/all", 3, "稍後再試"); }, "n1 n2", 0},
         {"a reply of other nests, one unreadable",
-         [this] { answerNext("nest/all", R"({"nest": [{"id": "n9", "nid": 2}, "junk"]})"); }, "n9"},
-        {"a reply without nests", [this] { answerNext("nest/all", "{}"); }, ""},
+         [this] { answerNext("nest/all", R"({"nest": [{"id": "n9", "nid": 2}, "junk"]})"); }, "n9", 1},
+        {"a reply without nests", [this] { answerNext("nest/all", "{}"); }, "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
@@ -66,7 +67,7 @@ TEST_F(NestsTest, TheNestsComeAnewAndARefusalKeepsThem) {
         map().refreshNestData();
         awaitReplies();
         EXPECT_EQ(nests(), c.nests);
-        EXPECT_EQ(nestUpdates_, std::string{c.story} == "a refusal" ? 0 : 1);
+        EXPECT_EQ(nestUpdates_, c.updates);
     }
 }
 
