@@ -10,6 +10,7 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/map/MapManager.h"
+#include "game/map/markets/MarketManager.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/CurrentUser.h"
@@ -113,6 +114,7 @@ void clearPlayerData() {
     DataManager::getInstance()->purgeCache<LotteryModel>();
     DataManager::getInstance()->purgeCache<PetAttributeModel>();
     GuideManager::getInstance()->clear();
+    MarketManager::getInstance()->clearMarket();
     NoviceMissionManager::getInstance()->clear();
     if (currentUser()) DailyActivityManager::getInstance()->clearData();
     WorldChatManager::getInstance()->clear();

@@ -2,6 +2,9 @@
 #include "core/containers/ObjectVector.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/markets/MarketItemModel.h"
+#include "game/map/markets/MarketManager.h"
+#include "game/map/markets/MarketStockModel.h"
 #include "game/map/tables/AirPortModel.h"
 #include "game/player/conditions/BasicCondition.h"
 
@@ -102,11 +105,55 @@ void bindFavorites(Module& qm) {
         .method("sort", &FavoriteTagModel::sort);
 }
 
+void bindNestRefresh(Module& qm) {
+    qm.extend<MapManager>()
+        .method("refreshNestData", &MapManager::refreshNestData)
+        .method("reloadDaoguanData", &MapManager::reloadDaoguanData);
+}
+
+void bindMarkets(Module& qm) {
+    qm.add<MarketManager>("MarketManager")
+        .singleton()
+        .method("init", &MarketManager::init)
+        .method("initWithJson", &MarketManager::initWithJson)
+        .method("initWithString", &MarketManager::initWithString)
+        .method("isMarketVisible", &MarketManager::isMarketVisible)
+        .method("getItem", &MarketManager::getItem)
+        .method("buyItem", &MarketManager::buyItem)
+        .method("sellItem", &MarketManager::sellItem)
+        .method("getNewMarket", &MarketManager::getNewMarket, nullptr)
+        .method("clearMarket", &MarketManager::clearMarket)
+        .method("stocks", &MarketManager::stocks)
+        .property("refreshTime", &MarketManager::refreshTime, &MarketManager::set_refreshTime)
+        .property("closeTime", &MarketManager::closeTime, &MarketManager::set_closeTime)
+        .property("provinceId", &MarketManager::provinceId, &MarketManager::set_provinceId)
+        .property("poiName", &MarketManager::poiName, &MarketManager::set_poiName)
+        .property("totalStock", &MarketManager::totalStock, &MarketManager::set_totalStock)
+        .property("isReady", &MarketManager::isReady, &MarketManager::set_isReady);
+    addRecord<MarketStockModel>(qm, "MarketStockModel")
+        .method("item", &MarketStockModel::item)
+        .property("price", &MarketStockModel::price, &MarketStockModel::set_price)
+        .method("stock", &MarketStockModel::stock)
+        .method("nextBuyTime", &MarketStockModel::nextBuyTime)
+        .method("nextSellTime", &MarketStockModel::nextSellTime)
+        .method("cost", &MarketStockModel::cost)
+        .method("trend", &MarketStockModel::trend)
+        .method("isMoneyEnough", &MarketStockModel::isMoneyEnough)
+        .method("isBuyTimeReady", &MarketStockModel::isBuyTimeReady)
+        .method("isVolumeEnough", &MarketStockModel::isVolumeEnough)
+        .method("checkBuy", &MarketStockModel::checkBuy)
+        .method("buy", &MarketStockModel::buy)
+        .method("checkSell", &MarketStockModel::checkSell)
+        .method("sell", &MarketStockModel::sell);
+}
+
 }  // namespace
 
 void bindMap(Module& qm) {
     bindMapManager(qm);
     bindFavorites(qm);
+    bindNestRefresh(qm);
+    bindMarkets(qm);
 }
 
 }  // namespace Quillmoor

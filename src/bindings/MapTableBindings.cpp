@@ -1,8 +1,11 @@
 #include "bindings/Tables.h"
 #include "engine/scene/Node.h"
+#include "game/map/markets/MarketItemModel.h"
 #include "game/map/markets/MerchantModel.h"
 #include "game/map/places/NestTables.h"
+#include "game/map/places/TrainModel.h"
 #include "game/map/places/WorkPlaceModel.h"
+#include "game/map/places/WorkRoleModel.h"
 #include "game/map/tables/AirPortModel.h"
 #include "game/map/tables/AppearModel.h"
 #include "game/map/tables/EventDataModel.h"
@@ -12,6 +15,7 @@
 #include "game/pets/tables/RaceModel.h"
 #include "game/player/conditions/ConditionList.h"
 #include "game/player/rewards/RewardList.h"
+#include "game/player/user/ReputationModel.h"
 
 namespace Quillmoor {
 namespace {
@@ -154,10 +158,42 @@ void bindPlaceTables(Module& qm) {
         .method("priceIcon1", &MerchantModel::priceIcon1)
         .method("priceIcon2", &MerchantModel::priceIcon2)
         .method("cost", &MerchantModel::cost);
+    addRecord<WorkRoleModel>(qm, "WorkRoleModel")
+        .method("pid", &WorkRoleModel::pid)
+        .method("maxNumber", &WorkRoleModel::maxNumber)
+        .method("minLevel", &WorkRoleModel::minLevel)
+        .method("maxLevel", &WorkRoleModel::maxLevel)
+        .method("duration", &WorkRoleModel::duration)
+        .method("platformImage", &WorkRoleModel::platformImage)
+        .method("rewardName", &WorkRoleModel::rewardName)
+        .method("rewardNumber", &WorkRoleModel::rewardNumber)
+        .method("rewardNode", &WorkRoleModel::rewardNode);
+    addRecord<TrainModel>(qm, "TrainModel")
+        .method("attributes", &TrainModel::attributes)
+        .method("pois", &TrainModel::pois)
+        .method("trainingtype", &TrainModel::trainingtype)
+        .method("depicts", &TrainModel::depicts);
+    addRecord<MarketItemModel>(qm, "MarketItemModel")
+        .method("pid", &MarketItemModel::pid)
+        .method("bussinessMan", &MarketItemModel::bussinessMan)
+        .method("icon", &MarketItemModel::icon)
+        .method("reputationId", &MarketItemModel::reputationId)
+        .method("reputationModel", &MarketItemModel::reputationModel)
+        .method("description", &MarketItemModel::description)
+        .method("minPrice", &MarketItemModel::minPrice)
+        .method("maxPrice", &MarketItemModel::maxPrice)
+        .method("volume", &MarketItemModel::volume)
+        .method("buycd", &MarketItemModel::buycd)
+        .method("sellcd", &MarketItemModel::sellcd)
+        .method("quality", &MarketItemModel::quality)
+        .method("getIconNode", &MarketItemModel::getIconNode);
     addTableGetter<NestPOIDataModel>(qm, "getNestPOIDataModel");
     addTableGetter<NestRewardModel>(qm, "getNestRewardModel");
     addTableGetter<WorkPlaceModel>(qm, "getWorkPlaceModel");
     addTableGetter<MerchantModel>(qm, "getMerchantModel");
+    addTableGetter<WorkRoleModel>(qm, "getWorkRoleModel");
+    addTableGetter<TrainModel>(qm, "getTrainModel");
+    addTableGetter<MarketItemModel>(qm, "getMarketItemModel");
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ void inventPet(Call& call) {
 }  // namespace
 
 void addBattleHandlers(Routes& routes) {
-    for (const char* path :
-         {"scan/grab", "nest/fightend", "shop/grab", "stage/finish", "activity/oceanEnd", "activity/mountainsEnd",
-          "war/fightresult", "union/bossFightEnd", "union/monsterFightEnd", "friend/competeEnd", "dojo/fightEnd"}) {
+    for (const char* path : {"scan/grab", "shop/grab", "stage/finish", "activity/oceanEnd", "activity/mountainsEnd",
+                             "war/fightresult", "union/bossFightEnd", "union/monsterFightEnd", "friend/competeEnd"}) {
         routes.add(path, [](Call& call) { settleBattle(call); });
     }
     // The game asks for this one in the name of user 1, so its token cannot be checked.

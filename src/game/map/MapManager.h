@@ -177,6 +177,20 @@ public:
     /// The wish panel of the near-players button: the player's own wish, or the wall of the others'.
     void scanUser();
 
+    // Refreshing the player's nests and the dojos from the server
+
+    /// Posted when the nest list has been rebuilt or has grown.
+    static constexpr const char* kMyNestUpdate = "MyNestUpdate";
+    /// Asks for the player's nests; a refusal keeps them.
+    void refreshNestData();
+    /// Asks for the dojos; a refusal keeps them. The battles left today are not recounted.
+    void reloadDaoguanData();
+    /// Replaces the nests with those of the array and posts `kMyNestUpdate`.
+    void replaceNests(JsonView nests);
+    /// Replaces the dojos with those of the array, a later one of a province in place of an earlier. Answers how
+    /// many of the elements say the player has fought them.
+    int replaceDaoguans(JsonView dojos);
+
     // Favourite places
 
     ObjectVector* favoritePlaces() const { return favoritePlaces_; }

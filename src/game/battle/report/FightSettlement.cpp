@@ -10,6 +10,7 @@
 #include "game/battle/FightPetRegiment.h"
 #include "game/battle/report/FightReport.h"
 #include "game/battle/report/FightRewardModel.h"
+#include "game/map/MapManager.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PetModel.h"
 #include "game/social/arena/ArenaUserList.h"
@@ -146,6 +147,10 @@ void settleDojo(const Fight& fight) {
     const FightPetModel* guard = guards.empty() ? nullptr : guards.begin()->second.get();
     scripts().pushInt("[DaoGuan]isWin", fight.result() == FightResult::Won ? 1 : 0);
     scripts().pushInt("[DaoGuan]percent", guard ? truncated(100 - guard->hp() * 100 / guard->originHp()) : 0);
+    // The pet that was sent takes the dojo over.
+    const FightConfigModel& config = *fight.config();
+    if (fight.result() == FightResult::Won)
+        MapManager::getInstance()->setDaoguanForPet(config.enemyId(), config.nestName());
 }
 
 void settle(const Fight& fight, const NetworkResponse& reply) {
