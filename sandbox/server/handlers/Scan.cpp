@@ -1,6 +1,7 @@
 #include "server/Call.h"
 #include "server/Wire.h"
 #include "server/handlers/Missions.h"
+#include "server/handlers/Nests.h"
 
 namespace Sandbox {
 
@@ -58,9 +59,10 @@ void addScanHandlers(Routes& routes) {
         Json::Value places = placesAround(call, latitude, longitude);
         call.data["shopList"] = places["shopList"];
         call.data["scanList"] = std::move(places);
-        for (const char* member : {"nest", "favoriteList", "nestcount", "wish", "daoguan"}) {
-            call.data[member] = map[member];
-        }
+        for (const char* member : {"favoriteList", "nestcount", "wish"}) call.data[member] = map[member];
+        call.data["nest"] = nestsOf(player);
+        call.data["daoguan"] = dojosOf(player);
+        call.data["market"] = marketOf(call);
         call.data["boss"] = player["private"]["boss"];
         call.data["task"] = missionsOf(call);
     });

@@ -181,6 +181,8 @@ public:
 
     /// Posted when the nest list has been rebuilt or has grown.
     static constexpr const char* kMyNestUpdate = "MyNestUpdate";
+    /// Posted when a reply has brought a market.
+    static constexpr const char* kShowMarket = "ShowMarket";
     /// Asks for the player's nests; a refusal keeps them.
     void refreshNestData();
     /// Asks for the dojos; a refusal keeps them. The battles left today are not recounted.
@@ -260,8 +262,7 @@ private:
     void readScanReply(NetworkResponse* reply);
     void readMapData(NetworkResponse* reply);
     void readTrainCounts(JsonView trainList);
-    void readNests(JsonView nests);
-    void readDaoGuans(JsonView dojos);
+    void readNewMarket(JsonView markets);
 };
 
 }  // namespace Quillmoor

@@ -12,6 +12,7 @@
 #include "core/utils/Random.h"
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
+#include "game/map/markets/MarketManager.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
@@ -35,7 +36,9 @@ constexpr int kUsualDojoBattles = 5;
 
 constexpr const char* kHuntPanel = "gui/ui/lbs/hunt/HuntPanel.lua";
 
-constexpr const char* kMyNestUpdate = "MyNestUpdate";
+/// A market of this type opens at once; any other asks the player first.
+constexpr int kMarketOpensAtOnce = 0;
+
 constexpr const char* kUpdateWishButtonState = "UpdateWishButtonState";
 
 /// The provinces as the server numbers them, each in its traditional, simplified and English spelling. A name is
@@ -218,7 +221,17 @@ void MapManager::readScanReply(NetworkResponse* reply) {
     logLine("%s", styledJson(data));
     Retained<ObjectVector> places = ObjectVector::create();
     extractPoi(data, places);
+    readNewMarket(data["market"]);
     readTrainCounts(data["trainList"]);
+}
+
+/// A market that a region scan finds opens only when none is open and the player need not be asked first.
+void MapManager::readNewMarket(JsonView markets) {
+    const JsonView found = markets[0];
+    MarketManager* market = MarketManager::getInstance();
+    if (markets.isNull() || found["type"].integer() != kMarketOpensAtOnce || market->isMarketVisible()) return;
+    market->initWithJson(found["data"]);
+    ObserverManager::postMessage(kShowMarket);
 }
 
 void MapManager::readMapData(NetworkResponse* reply) {
@@ -226,10 +239,12 @@ void MapManager::readMapData(NetworkResponse* reply) {
     // A failed reload must not empty the nests and dojos or give back the battles of the day.
     if (!data.isObject()) return;
 
-    readNests(data["nest"]);
+    replaceNests(data["nest"]);
     Retained<ObjectVector> places = ObjectVector::create();
     extractPoi(data["scanList"], places);
     readTrainCounts(data["scanList"]["trainList"]);
+    MarketManager::getInstance()->initWithJson(data["market"]);
+    ObserverManager::postMessage(kShowMarket);
     loadFavoritePlaces(data["favoriteList"]);
     LBSMissionManager::getInstance()->initWithJson(data["task"]);
     ObserverManager::postMessage(LBSMissionManager::kRefreshMissionButton);
@@ -242,35 +257,14 @@ void MapManager::readMapData(NetworkResponse* reply) {
     if (!data["wish"].isNull()) WishManager::getInstance()->readOwnWish(data);
     ObserverManager::postMessage(kUpdateWishButtonState);
 
-    readDaoGuans(data["daoguan"]);
+    const int battled = replaceDaoguans(data["daoguan"]);
+    daoguanBattleLeftNumber_ = SettingModel::paramsOf(kDojoBattles)[0].integer(kUsualDojoBattles) - battled;
 }
 
 void MapManager::readTrainCounts(JsonView trainList) {
     for (const JsonView place : trainList) {
         PetManager::getInstance()->setPetTrainCount(place["id"].decimal(), place["num"].integer());
     }
-}
-
-void MapManager::readNests(JsonView nests) {
-    myNests_->clear();
-    for (const JsonView nest : nests) myNests_->push(NestPOIModel::createWithJson(nest));
-    ObserverManager::postMessage(kMyNestUpdate);
-}
-
-void MapManager::readDaoGuans(JsonView dojos) {
-    daoguans_.clear();
-    int battled = 0;
-    for (const JsonView dojo : dojos) {
-        const JsonView owner = dojo["owner"];
-        DaoGuan& entry = daoguans_[dojo["province"].decimal()];
-        entry = {.id = dojo["id"].text(),
-                 .ownerIcon = owner["icon"].text(),
-                 .ownerSex = owner["sex"].boolean(),
-                 .battled = dojo["isBattled"].boolean()};
-        // A province named twice keeps the later dojo, and both battles count.
-        if (entry.battled) ++battled;
-    }
-    daoguanBattleLeftNumber_ = SettingModel::paramsOf(kDojoBattles)[0].integer(kUsualDojoBattles) - battled;
 }
 
 // Places

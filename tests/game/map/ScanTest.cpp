@@ -5,6 +5,7 @@
 #include "core/tables/SettingModel.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/markets/MarketManager.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/BasicPOIModel.h"
 #include "game/map/poi/NestPOIModel.h"
@@ -62,7 +63,7 @@ TEST_F(ScanTest, TheFullReloadFillsTheNestsFavouritesBossWishAndDojos) {
     lua("qm.MapManager:getInstance():loadMapData()");
     awaitReplies();
 
-    ASSERT_EQ(map().myNests()->size(), 1);
+    ASSERT_EQ(map().myNests()->size(), 2);
     EXPECT_EQ(map().myNests()->at<NestPOIModel>("n1")->floor(), 2);
     EXPECT_EQ(nestUpdates_, 1);
     ASSERT_EQ(map().favoritePlaces()->size(), 1);
@@ -77,8 +78,9 @@ TEST_F(ScanTest, TheFullReloadFillsTheNestsFavouritesBossWishAndDojos) {
     EXPECT_EQ(WishManager::getInstance()->type(), WishManager::Reading::NearFriends);
     ASSERT_EQ(map().daoguans().size(), 2);
     EXPECT_EQ(map().daoguans().at("1").id, "d1");
-    EXPECT_TRUE(map().daoguans().at("1").battled);
-    EXPECT_EQ(map().daoguans().at("2").ownerIcon, "head_7.png");
+    EXPECT_FALSE(map().daoguans().at("1").battled);
+    EXPECT_TRUE(map().daoguans().at("2").battled);
+    EXPECT_EQ(map().daoguans().at("2").ownerIcon, "1010");
     EXPECT_EQ(map().daoguanBattleLeftNumber(), 4);
     EXPECT_EQ(LBSMissionManager::getInstance()->getMissionList().size(), 3);
 }
@@ -93,8 +95,8 @@ TEST_F(ScanTest, AReloadKeepsWhatItCannotReadAndCountsWhatIsMissingAsNothing) {
         int dojoBattlesLeft;
     };
     const Case cases[] = {
-        {"a refusal", [this] { refuseNext("scan/all", 7, "later"); }, 1, 6, 2, 4},
-        {"no data", [this] { answerNext("scan/all", "null"); }, 1, 6, 2, 4},
+        {"a refusal", [this] { refuseNext("scan/all", 7, "later"); }, 2, 6, 2, 4},
+        {"no data", [this] { answerNext("scan/all", "null"); }, 2, 6, 2, 4},
         {"a VIP level without a row, a dojo named twice and no dojo setting",
          [this] {
              signInAsAdvanced(R"({"user": {"vip": 40}})");
@@ -161,7 +163,25 @@ TEST_F(ScanTest, ARegionScanSendsThePlaceInTheClearAndEnciphered) {
 
     // The server's training places set the counts, and a region scan leaves the player's nests.
     EXPECT_EQ(PetManager::getInstance()->getPetTrainCount("701"), 2);
-    EXPECT_EQ(map().myNests()->size(), 1);
+    EXPECT_EQ(map().myNests()->size(), 2);
+}
+
+TEST_F(ScanTest, AMarketThatAScanFindsOpensOnlyWhenNoneIsOpenAndTheTypeNeedsNoQuestion) {
+    signInAsAdvanced();
+    MarketManager* market = MarketManager::getInstance();
+    const auto scanFinding = [this](const char* type, const char* name) {
+        answerNext("scan/event",
+                   formatText(R"({"market": [{"type": %s, "data": {"cd": 600, "poiname": "%s"}}]})", type, name));
+        map().scanPOI(regionOf(0, 0, 0, 0));
+        awaitReplies();
+    };
+    scanFinding("1", "問過才開");
+    EXPECT_FALSE(market->isMarketVisible());
+    scanFinding("0", "蘆灣市集");
+    EXPECT_TRUE(market->isMarketVisible());
+    EXPECT_EQ(market->poiName(), "蘆灣市集");
+    scanFinding("0", "另一個市集");
+    EXPECT_EQ(market->poiName(), "蘆灣市集");
 }
 
 TEST_F(ScanTest, AProvinceIsFoundInsideTheServersListFirstThenInTheTable) {
