@@ -3,6 +3,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
 #include "game/map/tables/AirPortModel.h"
+#include "game/map/tables/CityModel.h"
 #include "game/player/conditions/BasicCondition.h"
 
 /// A place crosses as a table of its fields.
@@ -102,11 +103,24 @@ void bindFavorites(Module& qm) {
         .method("sort", &FavoriteTagModel::sort);
 }
 
+void bindTravel(Module& qm) {
+    qm.extend<MapManager>()
+        .function("checkTravelCost", &MapManager::checkTravelCost)
+        .method("payCost", &MapManager::payCost)
+        .function("planeTicketNumber", &MapManager::planeTicketNumber)
+        .method("confirmTransfer_lua", &MapManager::confirmTransfer_lua)
+        .method("planeToCity", &MapManager::planeToCity)
+        .method("moveToAirPort", &MapManager::moveToAirPort)
+        .method("showAirPort", &MapManager::showAirPort)
+        .method("backPhysical", &MapManager::backPhysical);
+}
+
 }  // namespace
 
 void bindMap(Module& qm) {
     bindMapManager(qm);
     bindFavorites(qm);
+    bindTravel(qm);
 }
 
 }  // namespace Quillmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -13,7 +14,10 @@ namespace Quillmoor {
 
 class AirPortModel;
 class BasicCondition;
+class CityModel;
 class ConditionList;
+class FavoritePlaceModel;
+class NetworkResponse;
 class ObjectVector;
 
 /// The game's side of the world map: the player's two positions and which of them is in force, the places, nests,
@@ -186,6 +190,44 @@ public:
     /// Where the map's picture of a place to be saved is put.
     static std::string favoriteSnapshotFile();
 
+    // Travel and airports
+
+    /// What a trip costs, if it may be made.
+    struct TransferCost {
+        bool allowed = false;
+        /// Gold, or `kPlaneTicket`.
+        int cost = 0;
+    };
+    /// The cost of a long trip; towards Java it also stands for a trip refused.
+    static constexpr int kPlaneTicket = -1;
+    static constexpr const char* kPlaneTicketItem = "304004";
+
+    /// The price of a trip over the distance that the map measured between the two, in metres.
+    static TransferCost getTransferCost(const Location& from, const Location& to, double metres);
+    /// Whether the player can pay: one ticket for `kPlaneTicket`, else that much gold.
+    static bool checkTravelCost(int cost);
+    static int planeTicketNumber();
+    /// Pays locally what the server has charged.
+    void payCost(int cost);
+    /// Asks the server for a stay at the target. The cost is not checked here: `checkTravelCost` is asked first.
+    void confirmTransfer(const Location& target, int gold, std::function<void(NetworkResponse* reply)> callback = {});
+    /// Longitude first. The target keeps the province and city of the position in force.
+    void confirmTransfer_lua(float longitude, float latitude, int gold);
+    /// The free trip to a mission's target; once the server agrees, the jump costs what setting "10057" asks first.
+    void travelToMissionTarget(double latitude, double longitude);
+    /// Flies to a campaign city for a plane ticket.
+    void planeToCity(CityModel* city);
+    /// Makes the airport the player's home and puts the device there. An id without a row changes nothing.
+    void moveToAirPort(const std::string& airportId);
+    /// Offers the airport choice, once a run and never during a stay.
+    void showAirPort();
+    /// Ends the stay and tells the server.
+    void backPhysical();
+    /// The target that pricing a trip to a favourite place compares.
+    static Location favoriteTarget(const FavoritePlaceModel& place);
+    /// Records where the map's picture of a favourite place was uploaded, whatever the server answers.
+    void uploadFavorite(const std::string& icon, const std::string& favoriteId);
+
 private:
     std::atomic<bool> canEnterLBS_ = true;
     std::string sdkKey_;
@@ -220,6 +262,10 @@ private:
     DaoGuans daoguans_;
     DojoGuards petsForDaoGuan_;
     int daoguanBattleLeftNumber_ = 0;
+
+    // Travel and airports
+    /// The server has agreed to the trip.
+    void beginStay(const Location& target, int gold, JsonView data);
 };
 
 }  // namespace Quillmoor
