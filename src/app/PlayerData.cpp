@@ -10,6 +10,7 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/map/MapManager.h"
+#include "game/map/hunts/HuntManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
@@ -102,6 +103,7 @@ void fillOtherInfo(JsonView data) {
 
 void clearPlayerData() {
     MapManager::getInstance()->clearData();
+    HuntManager::getInstance()->clearCounts();
     clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);
