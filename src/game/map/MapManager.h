@@ -3,10 +3,12 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "core/Engine.h"
+#include "core/notifications/ObserverManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Retained.h"
 
@@ -227,6 +229,9 @@ public:
     static Location favoriteTarget(const FavoritePlaceModel& place);
     /// Records where the map's picture of a favourite place was uploaded, whatever the server answers.
     void uploadFavorite(const std::string& icon, const std::string& favoriteId);
+    /// Opens the save panel of the place that the player pressed on the map. Its "SaveFavoriteDone" is answered with a
+    /// toast; a newer panel's handler replaces the older one's.
+    void showSaveFavoritePanel(const std::string& name, double latitude, double longitude);
 
 private:
     std::atomic<bool> canEnterLBS_ = true;
@@ -266,6 +271,8 @@ private:
     // Travel and airports
     /// The server has agreed to the trip.
     void beginStay(const Location& target, int gold, JsonView data);
+    /// Listens for the save panel that is open, and for no other.
+    std::unique_ptr<ObserverListener> favoriteSaveListener_;
 };
 
 }  // namespace Quillmoor

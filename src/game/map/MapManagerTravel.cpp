@@ -2,7 +2,9 @@
 
 #include "core/config/Config.h"
 #include "core/containers/ObjectVector.h"
+#include "core/notifications/ObserverManager.h"
 #include "core/script/LuaManager.h"
+#include "core/script/Tavin2d.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/SettingModel.h"
 #include "engine/scene/Stage.h"
@@ -26,6 +28,8 @@ constexpr SettingId kTravelTiers{10049};
 constexpr SettingId kMissionJumpCost{10057};
 
 constexpr const char* kAirPortPanel = "gui.ui.lbs.AirPort";
+constexpr const char* kFavoriteSavePanel = "gui/ui/lbs/Favorite_Save";
+constexpr const char* kFavoriteSaved = "SaveFavoriteDone";
 
 constexpr int kMetresInAKilometre = 1000;
 constexpr int kTierEndByDefault = 999999;
@@ -200,6 +204,19 @@ void MapManager::uploadFavorite(const std::string& icon, const std::string& favo
             }
         });
     RemoteImageManager::getInstance()->loadImage(icon, {});
+}
+
+void MapManager::showSaveFavoritePanel(const std::string& name, double latitude, double longitude) {
+    const Location here = location();
+    const std::string& city = here.directGovernedCity ? here.provinceName : here.cityName;
+    // Each a value of its own: a name may hold any character.
+    Node* panel = LuaManager::getInstance()->loadNodeFromFile(
+        kFavoriteSavePanel, {name, std::vector{latitude, longitude}, here.provinceName, city, favoriteSnapshotFile()});
+    if (panel) Stage::getInstance()->runningScene()->addChild(panel);
+
+    favoriteSaveListener_ = std::make_unique<ObserverListener>();
+    ObserverManager::addObserverString(kFavoriteSaved, favoriteSaveListener_.get(),
+                                       [](const std::string&) { Utils::Tavin2d::showMessage("收藏成功"); });
 }
 
 }  // namespace Quillmoor
