@@ -61,6 +61,7 @@ void bindLineups(Module& qm) {
         .method("init", overload<EmbattleType>(&EmbattleScene::init))
         .method("init", overload<EmbattleType, std::vector<std::string>>(&EmbattleScene::init))
         .property("panelFramework", &EmbattleScene::panelFramework, &EmbattleScene::set_panelFramework)
+        .method("fightCallback", &EmbattleScene::fightCallback)
         .method("setFightCallback", &EmbattleScene::setFightCallback)
         .method("saveEmbattleResult", &EmbattleScene::saveEmbattleResult)
         .method("disableFriendHelpFunc", &EmbattleScene::disableFriendHelpFunc)

@@ -1,6 +1,8 @@
 #include "engine/script/Value.h"
 
+#include <cstdint>
 #include <lua.hpp>
+#include <unordered_map>
 
 #include "engine/base/Format.h"
 #include "engine/base/MainThread.h"
@@ -92,6 +94,47 @@ void Value::set(std::string_view name, const Value& value) const {
     stack.pushText(name);
     value.pushOn(stack);
     callPushed(stack, 3);
+}
+
+namespace {
+
+/// The native calls that scripts hold, under the number that their script function carries. The calls live here, and
+/// not in the interpreter's own memory, so that what they capture stays where native code can see it.
+struct NativeCalls : Singleton<NativeCalls> {
+    std::unordered_map<std::uint64_t, NativeCall> calls;
+    std::uint64_t last = 0;
+};
+
+std::uint64_t numberOfCall(lua_State* state, int position) {
+    return *static_cast<const std::uint64_t*>(lua_touserdata(state, position));
+}
+
+int runNativeCall(lua_State* state) {
+    // A copy, as the call may drop the last script reference to itself.
+    const NativeCall call = NativeCalls::getInstance()->calls.at(numberOfCall(state, lua_upvalueindex(1)));
+    return call(Stack{state});
+}
+
+int dropNativeCall(lua_State* state) {
+    NativeCalls::getInstance()->calls.erase(numberOfCall(state, 1));
+    return 0;
+}
+
+}  // namespace
+
+void pushNativeCall(Stack stack, NativeCall call) {
+    NativeCalls* registry = NativeCalls::getInstance();
+    const std::uint64_t number = ++registry->last;
+    registry->calls.emplace(number, std::move(call));
+
+    lua_State* state = stack.state();
+    *static_cast<std::uint64_t*>(lua_newuserdata(state, sizeof(std::uint64_t))) = number;
+    if (luaL_newmetatable(state, "tv.NativeCall") != 0) {
+        lua_pushcfunction(state, dropNativeCall);
+        lua_setfield(state, -2, "__gc");
+    }
+    lua_setmetatable(state, -2);
+    lua_pushcclosure(state, runNativeCall, 1);
 }
 
 Value Value::function(std::string_view name) const {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "engine/script/Convert.h"
 
@@ -85,9 +87,22 @@ struct Convert<Value> {
     }
 };
 
-/// A script function as a native callback; nil is the empty one. One that fails answers `Result{}`.
+/// A native call that takes its arguments from the stack and answers how many results it pushed.
+using NativeCall = std::function<int(Stack)>;
+
+/// Pushes a script function that runs the call; the script's garbage collector frees it.
+void pushNativeCall(Stack stack, NativeCall call);
+
+/// A script function as a native callback; nil is the empty one. One that fails answers `Result{}`. A native callback
+/// crosses the other way as a script function; an argument of the wrong kind reaches it as its type's empty value.
 template <class Result, class... Args>
 struct Convert<std::function<Result(Args...)>> {
+    static void push(Stack stack, const std::function<Result(Args...)>& callback) {
+        if (!callback) return stack.pushNil();
+        pushNativeCall(stack,
+                       [callback](Stack called) { return call(called, callback, std::index_sequence_for<Args...>{}); });
+    }
+
     static bool read(Stack stack, int position, std::function<Result(Args...)>& callback) {
         if (!stack.isFunction(position)) return stack.isNil(position);
         callback = [function = Value::at(stack, position)](Args... arguments) {
@@ -96,6 +111,20 @@ struct Convert<std::function<Result(Args...)>> {
             if constexpr (!std::is_void_v<Result>) return result.to<Result>();
         };
         return true;
+    }
+
+private:
+    template <std::size_t... Index>
+    static int call(Stack stack, const std::function<Result(Args...)>& callback, std::index_sequence<Index...>) {
+        std::tuple<std::decay_t<Args>...> arguments;
+        (Script::read(stack, static_cast<int>(Index) + 1, std::get<Index>(arguments)), ...);
+        if constexpr (std::is_void_v<Result>) {
+            std::apply(callback, arguments);
+            return 0;
+        } else {
+            Script::push(stack, std::apply(callback, arguments));
+            return 1;
+        }
     }
 };
 

@@ -13,6 +13,7 @@
 #include "game/player/conditions/BasicCondition.h"
 #include "game/player/conditions/ConditionList.h"
 #include "game/social/wishes/WishManager.h"
+#include "net/NetworkManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -59,6 +60,7 @@ void MapManager::onEnter() {
 }
 
 void MapManager::loadMapData() {
+    NetworkManager::getInstance()->get("scan/all", {}, [this](NetworkResponse* reply) { readMapData(reply); });
     if (allTags_->size() == 0) {
         for (FavoriteTagModel* tag : DataManager::getInstance()->getAll<FavoriteTagModel>()) allTags_->push(tag);
     }

@@ -65,7 +65,7 @@ public:
 
     /// The native map is ready.
     void onEnter();
-    /// Takes the favourite tags on the first entry of a run.
+    /// Asks for everything that the map shows, and takes the favourite tags on the first entry of a run.
     void loadMapData();
     /// Forgets the player who is logging out. Positions, energy figures, dojos and tags are kept.
     void clearData();
@@ -233,6 +233,25 @@ public:
     /// toast; a newer panel's handler replaces the older one's.
     void showSaveFavoritePanel(const std::string& name, double latitude, double longitude);
 
+    // Scanning the places around the player and reading the map's full reload
+
+    /// The map's distance in metres between two points, longitude first in each.
+    using Distance = std::function<double(float longitude1, float latitude1, float longitude2, float latitude2)>;
+
+    /// Asks for the places inside the visible region, whose x runs along latitude and y along longitude.
+    void scanPOI(const Rect& region);
+    /// "sparam": the scan parameters of `location()` enciphered under a key drawn for this request, URL-encoded.
+    std::string encodeScanParams(const Rect& region) const;
+    /// The code by which the server knows a province: its place in a list of its own, else the provinces table's id;
+    /// "" for a name that neither knows.
+    static std::string provinceCode(const std::string& provinceName);
+    /// Appends the places of a reply object to the list, in the place order; a nest joins `myNests` as well.
+    void extractPoi(JsonView data, ObjectVector* list);
+    /// Moves apart the places of the list that lie closer than 100 m, by the given measure.
+    static void dispersePOIs(ObjectVector* list, const Distance& distance);
+    /// Opens the hunt panel for a place, with the visible region.
+    void scanTip(const Location& place, const Rect& region);
+
 private:
     std::atomic<bool> canEnterLBS_ = true;
     std::string sdkKey_;
@@ -273,6 +292,13 @@ private:
     void beginStay(const Location& target, int gold, JsonView data);
     /// Listens for the save panel that is open, and for no other.
     std::unique_ptr<ObserverListener> favoriteSaveListener_;
+
+    // Scanning
+    void readScanReply(NetworkResponse* reply);
+    void readMapData(NetworkResponse* reply);
+    void readTrainCounts(JsonView trainList);
+    void readNests(JsonView nests);
+    void readDaoGuans(JsonView dojos);
 };
 
 }  // namespace Quillmoor

@@ -102,6 +102,8 @@ void EmbattleFrameworkPanel::onTileTouched(Tile* tile, TouchPhase phase, Vec2 po
 void EmbattleFrameworkPanel::onListTileReleased(Tile* tile) {
     const PetModel* pet = tile->pet();
     if (!pet) return;
+    // A lineup pet still to come keeps its card.
+    finishLoading();
     for (int index = 0; index < unlockedPositions_; ++index) {
         Tile* placed = cardTile(index);
         if (placed && placed->pet() && placed->pet()->id() == pet->id()) return movePetToWaitingList(placed, true);
@@ -120,6 +122,7 @@ void EmbattleFrameworkPanel::onListTileReleased(Tile* tile) {
 }
 
 void EmbattleFrameworkPanel::onCardTileReleased(Tile* tile) {
+    finishLoading();
     const int own = cardIndexOf(tile);
     int drop = -1;
     const Vec2 where = worldPositionOf(tile);

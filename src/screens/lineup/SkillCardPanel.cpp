@@ -65,8 +65,8 @@ void SkillCardPanel::setSelected(bool selected) {
 
 void SkillCardPanel::setLocked(bool locked, int level) {
     isLocked_ = locked;
+    // The dimmed button and the level say it; the lock picture stays hidden.
     buttonJiNeng_->setBright(!locked);
-    imageSuo_->setVisible(locked);
     labelSuo_->setVisible(locked);
     if (!locked) return;
     labelSuo_->setOutline(Colors::Black, kLockOutline);

@@ -59,6 +59,8 @@ protected:
         module.function("orSeven", [](std::optional<int> number) { return number.value_or(7); });
         module.function("count", [](const Script::Variadic<Node*>& nodes) { return nodes.size(); });
         module.function("twice", [](const std::function<int(int)>& function) { return function(function(1)); });
+        module.function("adder", [](int base) { return std::function<int(int)>{[base](int n) { return base + n; }}; });
+        module.function("nothing", [] { return std::function<void()>{}; });
         module.function("echo", [](const std::map<std::string, std::vector<int>>& lists) { return lists; });
     }
 
@@ -86,6 +88,9 @@ TEST_F(BinderTest, CallsReachTheNativeOperation) {
         {"t.count(lamp, lamp, lamp) + t.count()", "3"},
         {"t.twice(function(n) return n * 3 end)", "9"},
         {"coroutine.wrap(function() return t.twice(function(n) return n + lamp:watts() end) end)()", "81"},
+        {"t.adder(5)(2) + t.adder(1)('x')", "8"},
+        {"t.twice(t.adder(4))", "9"},
+        {"t.nothing()", "nil"},
         {"t.echo({a = {1, 2}}).a[2]", "2"},
         {"tv.compactJson({a = {1, 2.5, 'x'}, b = true})", "{\"a\":[1,2.5,\"x\"],\"b\":true}\n"},
         {"tv.parseJson('{\"a\":[4,{\"b\":\"c\"}]}').a[2].b", "c"},
@@ -146,6 +151,14 @@ TEST_F(BinderTest, ScriptsGiveBackOnlyTheReferencesThatTheyTook) {
     run("lamp:release(); lamp:release()");
     runFrames();
     EXPECT_EQ(held->referenceCount(), 1);
+
+    // A native callback handed to a script lives as long as the script holds it.
+    auto captured = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = captured;
+    Script::Value{std::function<void()>{[captured = std::move(captured)] {}}};
+    runFrames();
+    run("collectgarbage()");
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(BinderTest, ModulesAreFoundByEitherSpellingAndErrorsCarryATraceback) {

@@ -12,6 +12,9 @@
 #include "game/pets/PetModel.h"
 #include "game/skills/UserSkillModel.h"
 #include "game/social/friends/FriendHelpModel.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/battle/FightScene.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/lineup/EmbattleCardGroup.h"
@@ -136,6 +139,7 @@ TEST_F(LineupScreenTest, AMissingOrForeignLockEntryOpensNothingAndLeavesTheOther
 }
 
 TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
+    downloadBelongings();
     Panel* panel = open();
     const std::string before = panel->labelZhanDouLi()->text();
 
@@ -163,12 +167,20 @@ TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
     EXPECT_EQ(cardsOf(panel), "0:p7 1:p2 2:p3 3:p4 4:p5 5:p6");
     EXPECT_EQ(currentPetBag()->getPetById("p7")->tmpPosition(), 0);
 
-    // A drag onto an occupied card swaps, and each pet then counts at its new card.
+    // A drag onto an occupied card swaps, and each pet then counts at its new card: p7, out of the bag's lineup,
+    // wears the equipment of the card's place.
+    const std::string withP7First = panel->labelZhanDouLi()->text();
     drag(panel->cardTile(0), panel->cardGroup()->card(1));
     settle();
     EXPECT_EQ(cardsOf(panel), "0:p2 1:p7 2:p3 3:p4 4:p5 5:p6");
     EXPECT_EQ(currentPetBag()->getPetById("p7")->tmpPosition(), 1);
     EXPECT_EQ(currentPetBag()->getPetById("p2")->tmpPosition(), 0);
+    EXPECT_NE(panel->labelZhanDouLi()->text(), withP7First);
+    drag(panel->cardTile(1), panel->cardGroup()->card(0));
+    settle();
+    EXPECT_EQ(panel->labelZhanDouLi()->text(), withP7First);
+    drag(panel->cardTile(0), panel->cardGroup()->card(1));
+    settle();
 
     // A drag far from every card, and a tap on a card tile.
     dragBy(panel->cardTile(5), {0, -300});
@@ -193,6 +205,23 @@ TEST_F(LineupScreenTest, ARollThatStartsWhileAnotherTurnsEndsOnTheNewerSum) {
     panel->setFightingPower(98766, true);
     runFor(1);
     EXPECT_EQ(panel->labelZhanDouLi()->text(), "98766");
+}
+
+TEST_F(LineupScreenTest, TheGuidesDragBetweenCardsEndsOnceTheTilesAreSwappedAndThenPointsAtTheFightButton) {
+    setRows<GuideModel>(R"([{"id": 1515, "guidetype": 1, "des": ["Drag"]}, {"id": 1516, "des": ["Fight"]}])");
+    GuideManager::getInstance()->clear();
+    Panel* panel = open();
+    const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(overlay()->find("Image_Ring")->isVisible()) << "A drag step";
+
+    drag(panel->cardTile(0), panel->cardGroup()->card(1));
+    settle();
+    EXPECT_TRUE(GuideManager::getInstance()->isGuideFinished("1515"));
+    ASSERT_NE(overlay(), nullptr);
+    const Node* ring = overlay()->find("Image_Ring");
+    EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(panel->buttonTiaoZhan())), 20);
+    awaitReplies();
 }
 
 TEST_F(LineupScreenTest, ConfirmingAsksAboutEmptyPlacesThenUploadsAndCallsTheScriptBack) {
@@ -236,6 +265,33 @@ TEST_F(LineupScreenTest, SavingWhileTheListFillsKeepsTheLineupPetsNotYetShown) {
     EXPECT_EQ(panel->loadPetCurrentNum(), panel->loadPetNum());
 }
 
+TEST_F(LineupScreenTest, AMoveWhileTheListFillsLeavesTheCardsOfPetsNotYetShownToThem) {
+    // A trial lineup is not the bag's, so its pets come late in the list.
+    const struct {
+        const char* pids;
+        std::function<void(Panel*)> move;
+        const char* cards;
+    } cases[] = {
+        {R"(["p7"])", [](Panel* panel) { tap(listTile(panel, "p1")); }, "0:p7 1:p1"},
+        {R"(["p1", null, null, "p7"])", [](Panel* panel) { drag(panel->cardTile(0), panel->cardGroup()->card(3)); },
+         "0:p7 3:p1"},
+    };
+    for (const auto& [pids, move, cards] : cases) {
+        store()->updateEmbattleInfo(
+            json(std::string{R"({"war": {"1": {"id": "1", "type": "war", "pids": )"} + pids + "}}}"));
+        scene_ = EmbattleScene::create();
+        ASSERT_TRUE(scene_->init(EmbattleType::War, {}));
+        onStage(scene_.get());
+        Panel* panel = scene_->panelFramework();
+        runFrames(1);
+        move(panel);
+        settle();
+        runFrames(panel->loadPetNum() + 1);
+        EXPECT_EQ(cardsOf(panel), cards) << pids;
+        scene_->removeFromParent();
+    }
+}
+
 TEST_F(LineupScreenTest, ThePickerChangesTheSlotsOnlyAndTheLineupOnSaving) {
     Panel* panel = open();
     tap(panel->skillCards()[2]->buttonJiNeng());
@@ -259,6 +315,57 @@ TEST_F(LineupScreenTest, ThePickerChangesTheSlotsOnlyAndTheLineupOnSaving) {
     awaitReplies();
     EXPECT_EQ(idsOf(panel->embattleInfo()->skills()->all<UserSkillModel>()), "1201 2101");
     EXPECT_EQ(sent("formation/set").parameter("sids"), "[ 1201, 2101 ]\n");
+}
+
+TEST_F(LineupScreenTest, ThePickersGuidePointsAtTheFirstFreeSkillOfItsLatestCardsAndThenAtTheCloseButton) {
+    setRows<GuideModel>(R"([{"id": 1602, "des": ["Pick one"]}, {"id": 1603, "des": ["Done"]}])");
+    GuideManager::getInstance()->clear();
+    Panel* panel = open();
+    SkillPopupPanel* picker = panel->skillPopupPanel();
+    // The overlay covers the screen from its first frame on, and a parent has one at most.
+    const auto pointedAt = [this, picker]() -> Vec2 {
+        runFrames(1);
+        EXPECT_EQ(std::ranges::count_if(picker->children(),
+                                        [](const Node* child) { return child->name() == GuideHelper::kOverlayName; }),
+                  1);
+        Node* overlay = picker->Node::getChildByName(GuideHelper::kOverlayName);
+        const Node* ring = overlay ? overlay->find("Image_Ring") : nullptr;
+        return ring ? ring->parent()->toWorld(ring->position()) : Vec2{-1, -1};
+    };
+    const auto takeAway = [picker] { GuideHelper::getInstance()->removeChild(picker, GuideHelper::kOverlayName); };
+
+    // Each opening refreshes the cards; the step follows the new ones, also when announced again.
+    for (int opening = 0; opening < 2; ++opening) {
+        tap(panel->skillCards()[2]->buttonJiNeng());
+        EXPECT_LT(distanceBetween(pointedAt(), centerOf(picker->cardPanels()[1])), 20) << opening;
+        takeAway();
+        if (opening == 0) tap(picker->buttonGuanBi());
+    }
+    ObserverManager::postMessage(GuideManager::messageKey());
+    EXPECT_LT(distanceBetween(pointedAt(), centerOf(picker->cardPanels()[1])), 20);
+    takeAway();
+
+    tap(picker->cardPanels()[1]->buttonJiNeng());
+    EXPECT_LT(distanceBetween(pointedAt(), centerOf(picker->buttonGuanBi())), 20);
+    EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
+}
+
+TEST_F(LineupScreenTest, ALockedSkillSlotIsDimmedWithItsLevelAndOpensNoPicker) {
+    setSetting(10004, "[[1,1,1,999],[1,1,1,999],[1,1,65,999]]");
+    Panel* panel = open();
+    const SkillCardPanel* unlocked = panel->skillCards()[1];
+    const SkillCardPanel* locked = panel->skillCards()[2];
+    EXPECT_FALSE(unlocked->isLocked());
+    EXPECT_TRUE(unlocked->buttonJiNeng()->isBright());
+    EXPECT_FALSE(unlocked->labelSuo()->isVisible());
+    EXPECT_TRUE(locked->isLocked());
+    EXPECT_FALSE(locked->buttonJiNeng()->isBright());
+    EXPECT_TRUE(locked->labelSuo()->isVisible());
+    EXPECT_EQ(locked->labelSuo()->text(), "65級解鎖");
+    EXPECT_FALSE(locked->imageSuo()->isVisible()) << "The dimmed button and its text say it";
+    tap(locked->buttonJiNeng());
+    EXPECT_FALSE(panel->skillPopupPanel()->isVisible());
+    EXPECT_EQ(panel->skillPopupPanel()->maxFightSkillCount(), 2);
 }
 
 TEST_F(LineupScreenTest, OneFriendsPetHelpsAndTheHandleAsksOnlyOnce) {
@@ -365,10 +472,15 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
     auto* refused = EmbattleScene::create();
     EXPECT_FALSE(refused->init(EmbattleType{2}));
     EXPECT_FALSE(refused->init(EmbattleType::Default, {"p1"}));
+    EXPECT_FALSE(refused->init(EmbattleType::War));
     EXPECT_TRUE(hasLogged("Error: EmbattleType is not available for this initialization function."));
     EXPECT_EQ(refused->getEmbattleInfo(), nullptr);
     EXPECT_EQ(refused->getPets(), nullptr);
+    EXPECT_TRUE(refused->getFriends().empty());
     refused->saveEmbattleResult();
+    refused->disableFriendHelpFunc();
+    refused->setButtonStyle(1);
+    refused->setFromPlaceType(1, "{}");
 
     // The arena copies the default lineup the first time, and marks its guards.
     store()->updateEmbattleInfo(json(R"({"default": {"1": {"id": "1", "type": "default", "pids": ["p1", "p2"]}}})"));
@@ -404,6 +516,15 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
 
     // Without a stored lineup the screens start from an empty one, which is stored.
     store()->updateEmbattleInfo(json("{}"));
+    Panel* emptyArena = open(EmbattleType::Arena);
+    EXPECT_EQ(cardsOf(emptyArena), "");
+    EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::Arena, "1"), emptyArena->embattleInfo());
+    EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::Default, "1"), nullptr);
+    scene_->removeFromParent();
+    scene_ = EmbattleScene::create();
+    ASSERT_TRUE(scene_->init(EmbattleType::War, {"p1"}));
+    EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::War, "1"), scene_->getEmbattleInfo());
+    EXPECT_EQ(petsOf(scene_->getEmbattleInfo()->petMap()), "");
     Panel* normal = open();
     EXPECT_EQ(cardsOf(normal), "");
     EXPECT_EQ(store()->getEmbattleInfo(EmbattleType::Default, "1"), normal->embattleInfo());
@@ -417,6 +538,22 @@ TEST_F(LineupScreenTest, EachModeEditsItsOwnLineup) {
     awaitReplies();
     EXPECT_EQ(sent("formation/set").parameter("type"), "default");
     EXPECT_EQ(petsOf(store()->getEmbattleInfo(EmbattleType::Default, "1")->petMap()), "0:p4");
+}
+
+TEST_F(LineupScreenTest, FinishingANormalLineupSavesItAndGoesIntoTheTestBattle) {
+    struct Listener : ObserverListener {
+        int finished = 0;
+    } listener;
+    ObserverManager::addObserver(Panel::kPetFinish, &listener, [&listener] { ++listener.finished; });
+    Panel* panel = open();
+    tap(panel->cardTile(0));
+    settle();
+    panel->embattleFinished();
+    awaitReplies();
+    EXPECT_EQ(sent("formation/set").parameter("pids"), R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])");
+    EXPECT_NE(scene()->find("FightScene"), nullptr);
+    EXPECT_EQ(scene_->parent(), nullptr);
+    EXPECT_EQ(listener.finished, 1);
 }
 
 TEST_F(LineupScreenTest, ClosingAtAnyMomentLosesNoLineup) {
@@ -527,6 +664,11 @@ TEST_F(LineupScreenTest, AScriptOpensTheScreenAndFightsWithTheLineupItIsHanded) 
     EXPECT_EQ(lua<std::string>("return trial:panelFramework():deadPetIDs()[2]"), "p5");
     lua("trial:disableFriendHelpFunc(); trial:setButtonStyle(1)");
     EXPECT_FALSE(lua<EmbattleScene*>("return trial")->panelFramework()->panelZhuZhan()->isVisible());
+
+    // A script reads the callback back and calls it as the screen would.
+    EXPECT_EQ(lua<bool>("return trial:fightCallback() == nil"), true);
+    lua("trial:setFightCallback(function(handed) fought = handed end); trial:fightCallback()(trial)");
+    EXPECT_EQ(lua<EmbattleScene*>("return fought"), lua<EmbattleScene*>("return trial"));
     EXPECT_EQ(takeScriptErrors(), "");
 }
 

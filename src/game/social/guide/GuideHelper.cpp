@@ -20,7 +20,8 @@ LuaManager& scripts() {
 
 /// Leaves the step in the registry when the parent is to show it now.
 bool offerStep(const std::string& guideId, const Node* parent) {
-    if (!parent || parent->getChildByName(GuideHelper::kOverlayName)) return false;
+    // The overlay is a direct child, even of a screen, whose own lookup searches its layout.
+    if (!parent || parent->Node::getChildByName(GuideHelper::kOverlayName)) return false;
     if (!GuideManager::getInstance()->isAvailable(guideId)) return false;
 
     GuideModel* step = findRow<GuideModel>(guideId);
