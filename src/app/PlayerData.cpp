@@ -11,6 +11,7 @@
 #include "game/equipment/EquipmentSuits.h"
 #include "game/map/MapManager.h"
 #include "game/map/hunts/HuntManager.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
@@ -81,6 +82,8 @@ void clearWhatALoginMayLeave() {
     QiangGouManager::getInstance()->initItemsWithJson(Json::Value{Json::arrayValue});
     TimeBoundLotteryManager::getInstance()->clearData();
     TurnplateManager::getInstance()->init();
+    // The missions come again with the map's first reload; the mission shop's offer with "user/otherInfo".
+    LBSMissionManager::getInstance()->initWithJson(Json::Value{Json::objectValue});
 }
 
 }  // namespace
@@ -93,6 +96,7 @@ void fillOtherInfo(JsonView data) {
     fillAchievements(data["achievement"]);
     PrivateChatManager::getInstance()->initOfflineMessageJson(data["message"]);
     ArenaUserList::getInstance()->initItemsWithJson(data["arenaMallIds"]);
+    LBSMissionManager::getInstance()->initGoodsWithJson(data["taskMallIds"]);
     TrialManager::getInstance()->initGoodsWithJson(data["trialMallIds"]);
     DailyActivityManager::getInstance()->initStarWithJson(data);
     QiangGouManager::getInstance()->initItemsWithJson(data["diamondMallIds"]);

@@ -38,6 +38,7 @@ void bindEquipment(Module& qm);
 void bindMapTables(Module& qm);
 void bindPlaces(Module& qm);
 void bindMap(Module& qm);
+void bindMissions(Module& qm);
 void bindGuide(Module& qm);
 void bindFriends(Module& qm);
 void bindChat(Module& qm);

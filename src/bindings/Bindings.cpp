@@ -29,6 +29,7 @@ void register_all_quillmoor() {
     bindMapTables(qm);
     bindPlaces(qm);
     bindMap(qm);
+    bindMissions(qm);
     bindGuide(qm);
     bindFriends(qm);
     bindChat(qm);

@@ -1,5 +1,6 @@
 #include "server/Call.h"
 #include "server/Wire.h"
+#include "server/handlers/Missions.h"
 
 namespace Sandbox {
 
@@ -61,6 +62,7 @@ void addScanHandlers(Routes& routes) {
             call.data[member] = map[member];
         }
         call.data["boss"] = player["private"]["boss"];
+        call.data["task"] = missionsOf(call);
     });
 
     // The places around where the enciphered parameters say the player looks.

@@ -12,8 +12,10 @@
 #include "core/utils/Random.h"
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
+#include "game/map/poi/MissionPOIModel.h"
 #include "game/map/poi/NestPOIModel.h"
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
@@ -83,7 +85,7 @@ struct PlaceKind {
     const char* key;
     PlaceFactory make;
 };
-const std::array<PlaceKind, 9> kPlaceKinds = {{
+const std::array<PlaceKind, 11> kPlaceKinds = {{
     {"eventList", makePlace<EventPOIModel>},
     {"mall", makePlace<MallPOIModel>},
     {"market", makePlace<MarketPOIModel>},
@@ -91,6 +93,8 @@ const std::array<PlaceKind, 9> kPlaceKinds = {{
     {"petList", makePlace<PetPOIModel>},
     {"shopList", makePlace<WorkPOIModel>},
     {"soulList", makePlace<BossPOIModel>},
+    {"task", makePlace<MissionPOIModel>},
+    {"taskpoi", makePlace<MissionPOIModel>},
     {"trainList", makePlace<PetTrainPOIModel>},
     {"treasures", makePlace<TreasurePOIModel>},
 }};
@@ -227,6 +231,8 @@ void MapManager::readMapData(NetworkResponse* reply) {
     extractPoi(data["scanList"], places);
     readTrainCounts(data["scanList"]["trainList"]);
     loadFavoritePlaces(data["favoriteList"]);
+    LBSMissionManager::getInstance()->initWithJson(data["task"]);
+    ObserverManager::postMessage(LBSMissionManager::kRefreshMissionButton);
     workPlaceNumber_ = data["shopList"].size();
     BossManager::getInstance()->initWithJson(data["boss"]);
 

@@ -5,6 +5,7 @@
 #include "core/tables/SettingModel.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/BasicPOIModel.h"
 #include "game/map/poi/NestPOIModel.h"
 #include "game/pets/PetManager.h"
@@ -79,6 +80,7 @@ TEST_F(ScanTest, TheFullReloadFillsTheNestsFavouritesBossWishAndDojos) {
     EXPECT_TRUE(map().daoguans().at("1").battled);
     EXPECT_EQ(map().daoguans().at("2").ownerIcon, "head_7.png");
     EXPECT_EQ(map().daoguanBattleLeftNumber(), 4);
+    EXPECT_EQ(LBSMissionManager::getInstance()->getMissionList().size(), 3);
 }
 
 TEST_F(ScanTest, AReloadKeepsWhatItCannotReadAndCountsWhatIsMissingAsNothing) {

@@ -7,6 +7,7 @@
 #include "core/tables/DataManager.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/map/MapManager.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/tables/ProvinceModel.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
@@ -168,6 +169,23 @@ void logPetFightingPower(JsonView params) {
     if (findPet(id)) logLine("[Event] pet %s 增加 %d 点战斗力", id, params["diff"].integer());
 }
 
+// Location missions
+
+void advanceMission(JsonView params) {
+    if (!params.has("id")) return;
+    const std::string id = params["id"].decimal();
+    const int count = params["num"].integer();
+    logLine("[Event] mission upgrade id = %s, finished num = %d", id, count);
+    LBSMissionManager::getInstance()->updateMission(id, count);
+}
+
+void finishMission(JsonView params) {
+    if (!params.has("id")) return;
+    const std::string id = params["id"].decimal();
+    LBSMissionManager::getInstance()->finishMission(id);
+    ObserverManager::postMessage(LBSMissionManager::kMissionFinished, id);
+}
+
 void returnPetsFromWork(JsonView ids) {
     for (const std::string& id : ids.texts()) {
         if (PetModel* pet = findPet(id)) pet->set_isAtWork(false);
@@ -240,6 +258,8 @@ void EventManager::handleSingleEvent(const EventModel* event) {
         case MapCapacity: setMapCapacity(params); break;
         case UserExp: gainExperience(params); break;
         case VipUpgrade: setVipLevel(params); break;
+        case MissionProgress: advanceMission(params); break;
+        case MissionFinished: finishMission(params); break;
         case PetsBackFromWork: returnPetsFromWork(params); break;
         case NewDay: beginNewDay(params); break;
         case PetAttributeUnlocked: unlockTalent(params); break;
