@@ -110,6 +110,7 @@ void bindTravel(Module& qm) {
         .method("payCost", &MapManager::payCost)
         .function("planeTicketNumber", &MapManager::planeTicketNumber)
         .method("confirmTransfer_lua", &MapManager::confirmTransfer_lua)
+        .method("goToMissionTarget", &MapManager::goToMissionTarget)
         .method("planeToCity", &MapManager::planeToCity)
         .method("moveToAirPort", &MapManager::moveToAirPort)
         .method("showAirPort", &MapManager::showAirPort)

@@ -216,7 +216,7 @@ public:
     /// Longitude first. The target keeps the province and city of the position in force.
     void confirmTransfer_lua(float longitude, float latitude, int gold);
     /// The free trip to a mission's target; once the server agrees, the jump costs what setting "10057" asks first.
-    void travelToMissionTarget(double latitude, double longitude);
+    void goToMissionTarget(const std::string& missionId);
     /// Flies to a campaign city for a plane ticket.
     void planeToCity(CityModel* city);
     /// Makes the airport the player's home and puts the device there. An id without a row changes nothing.

@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/tables/AirPortModel.h"
 #include "game/map/tables/CityModel.h"
 #include "game/map/tables/ProvinceModel.h"
@@ -137,10 +138,15 @@ void MapManager::confirmTransfer_lua(float longitude, float latitude, int gold) 
     confirmTransfer(pointIn(location(), latitude, longitude), gold);
 }
 
-void MapManager::travelToMissionTarget(double latitude, double longitude) {
+void MapManager::goToMissionTarget(const std::string& missionId) {
+    const LBSMissionModel* mission = LBSMissionManager::getInstance()->getMission(missionId);
+    if (!mission) {
+        logLine("Wrong missionI id = %s", missionId);
+        return;
+    }
     Location target;
-    target.latitude = latitude;
-    target.longitude = longitude;
+    target.latitude = mission->latitude();
+    target.longitude = mission->longitude();
     confirmTransfer(target, 0, [](NetworkResponse* reply) {
         if (reply->code() != Network::Code::kSuccess) return;
         const SettingModel* setting = SettingModel::find(kMissionJumpCost);

@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/tables/AirPortModel.h"
 #include "game/map/tables/CityModel.h"
 #include "game/player/items/ItemManager.h"
@@ -96,6 +97,7 @@ TEST_F(TravelTest, ThePlayerCanPayWhatTheyHaveAndPayingTakesIt) {
     map().payCost(MapManager::kPlaneTicket);
     EXPECT_FALSE(MapManager::checkTravelCost(MapManager::kPlaneTicket));
     EXPECT_EQ(lua<int>("return qm.MapManager:planeTicketNumber()"), 0);
+    EXPECT_FALSE(lua<bool>("return qm.MapManager:getInstance():checkTravelCost(-1)"));
     map().payCost(-5);
     EXPECT_EQ(std::pair(gold(), map().lastCost()), std::pair(300, -5));
 }
@@ -191,22 +193,32 @@ TEST_F(TravelTest, ScriptsTravelLongitudeFirstWithinTheProvinceInForce) {
 TEST_F(TravelTest, AMissionJumpIsFreeToAskAndCostsTheSettingsFirstConditionOnceAgreed) {
     signInAsAdvanced();
     addRows<SettingModel>(R"({"id": 10057, "function": [[2, 1, 3, 50], [2, 1, 3, 999]]})");
+    LBSMissionManager::getInstance()->initWithJson(
+        json(R"({"task": [{"id": 5003, "taskpoi": ["2301", "潮聲碼頭", [121.5641, 25.0345]]}]})"));
     const int goldBefore = gold();
 
+    map().goToMissionTarget("5009");
+    awaitReplies();
+    EXPECT_TRUE(server_.requests("scan/travel").empty());
+    EXPECT_TRUE(hasLogged("Wrong missionI id = 5009"));
+
     refuseNext("scan/travel", 9, "不行");
-    map().travelToMissionTarget(24.2, 120.6);
+    map().goToMissionTarget("5003");
     awaitReplies();
     EXPECT_EQ(gold(), goldBefore);
 
-    map().travelToMissionTarget(24.2, 120.6);
+    lua("qm.MapManager:getInstance():goToMissionTarget('5003')");
     awaitReplies();
-    EXPECT_EQ(sent("scan/travel").parameter("gold"), "0");
-    EXPECT_FALSE(sent("scan/travel").parameters.contains("province"));
+    const auto request = sent("scan/travel");
+    EXPECT_EQ(request.parameter("gold"), "0");
+    EXPECT_EQ(std::stod(request.parameter("lat")), 25.0345);
+    EXPECT_EQ(std::stod(request.parameter("lng")), 121.5641);
+    EXPECT_FALSE(request.parameters.contains("province"));
     EXPECT_EQ(gold(), goldBefore - 50);
     EXPECT_EQ(map().lastCost(), 0);
 
     setRows<SettingModel>("[]");
-    map().travelToMissionTarget(24.2, 120.6);
+    map().goToMissionTarget("5003");
     awaitReplies();
     EXPECT_EQ(gold(), goldBefore - 50);
 }
