@@ -10,6 +10,7 @@
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/map/MapManager.h"
+#include "game/map/hunts/HuntManager.h"
 #include "game/map/markets/MarketManager.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/pets/tables/PetAttributeModel.h"
@@ -107,6 +108,7 @@ void fillOtherInfo(JsonView data) {
 
 void clearPlayerData() {
     MapManager::getInstance()->clearData();
+    HuntManager::getInstance()->clearCounts();
     clearWhatALoginMayLeave();
     ItemManager::getInstance()->clearData();
     ServerManager::getInstance()->set_isReady(false);

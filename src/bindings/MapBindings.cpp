@@ -2,10 +2,12 @@
 #include "core/containers/ObjectVector.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/hunts/HuntManager.h"
 #include "game/map/markets/MarketItemModel.h"
 #include "game/map/markets/MarketManager.h"
 #include "game/map/markets/MarketStockModel.h"
 #include "game/map/tables/AirPortModel.h"
+#include "game/map/tables/CityModel.h"
 #include "game/player/conditions/BasicCondition.h"
 
 /// A place crosses as a table of its fields.
@@ -147,6 +149,43 @@ void bindMarkets(Module& qm) {
         .method("sell", &MarketStockModel::sell);
 }
 
+void bindTravel(Module& qm) {
+    qm.extend<MapManager>()
+        .function("checkTravelCost", &MapManager::checkTravelCost)
+        .method("payCost", &MapManager::payCost)
+        .function("planeTicketNumber", &MapManager::planeTicketNumber)
+        .method("confirmTransfer_lua", &MapManager::confirmTransfer_lua)
+        .method("goToMissionTarget", &MapManager::goToMissionTarget)
+        .method("planeToCity", &MapManager::planeToCity)
+        .method("moveToAirPort", &MapManager::moveToAirPort)
+        .method("showAirPort", &MapManager::showAirPort)
+        .method("backPhysical", &MapManager::backPhysical);
+}
+
+void bindHunts(Module& qm) {
+    qm.add<HuntManager>("HuntManager")
+        .singleton()
+        .method("init", &HuntManager::init)
+        .property("todayRecord", &HuntManager::todayRecord, &HuntManager::set_todayRecord)
+        .property("historyRecord", &HuntManager::historyRecord, &HuntManager::set_historyRecord)
+        .method("createHuntRecordJson", &HuntManager::createHuntRecordJson)
+        .method("createHuntRecordWithString", &HuntManager::createHuntRecordWithString)
+        .function("getAllHuntTips", &HuntManager::getAllHuntTips)
+        .function("getAllFavoriteTag", &HuntManager::getAllFavoriteTag)
+        .function("getAllHuntNavitag", &HuntManager::getAllHuntNavitag);
+    addRecord<HuntRecordModel>(qm, "HuntRecordModel")
+        .property("todayCount", &HuntRecordModel::todayCount, &HuntRecordModel::set_todayCount)
+        .property("totalCount", &HuntRecordModel::totalCount, &HuntRecordModel::set_totalCount)
+        .property("unit", &HuntRecordModel::unit, &HuntRecordModel::set_unit)
+        .property("icon", &HuntRecordModel::icon, &HuntRecordModel::set_icon);
+    addRecord<HuntTipModel>(qm, "HuntTipModel").property("tip", &HuntTipModel::tip, &HuntTipModel::set_tip);
+    addRecord<HuntNavitagModel>(qm, "HuntNavitagModel")
+        .property("type", &HuntNavitagModel::type, &HuntNavitagModel::set_type)
+        .property("poiType", &HuntNavitagModel::poiType, &HuntNavitagModel::set_poiType)
+        .property("sort", &HuntNavitagModel::sort, &HuntNavitagModel::set_sort)
+        .property("bgpic", &HuntNavitagModel::bgpic, &HuntNavitagModel::set_bgpic);
+}
+
 }  // namespace
 
 void bindMap(Module& qm) {
@@ -154,6 +193,8 @@ void bindMap(Module& qm) {
     bindFavorites(qm);
     bindNestRefresh(qm);
     bindMarkets(qm);
+    bindTravel(qm);
+    bindHunts(qm);
 }
 
 }  // namespace Quillmoor

@@ -3,10 +3,12 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "core/Engine.h"
+#include "core/notifications/ObserverManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Retained.h"
 
@@ -14,7 +16,9 @@ namespace Quillmoor {
 
 class AirPortModel;
 class BasicCondition;
+class CityModel;
 class ConditionList;
+class FavoritePlaceModel;
 class NetworkResponse;
 class ObjectVector;
 
@@ -204,6 +208,47 @@ public:
     /// Where the map's picture of a place to be saved is put.
     static std::string favoriteSnapshotFile();
 
+    // Travel and airports
+
+    /// What a trip costs, if it may be made.
+    struct TransferCost {
+        bool allowed = false;
+        /// Gold, or `kPlaneTicket`.
+        int cost = 0;
+    };
+    /// The cost of a long trip; towards Java it also stands for a trip refused.
+    static constexpr int kPlaneTicket = -1;
+    static constexpr const char* kPlaneTicketItem = "304004";
+
+    /// The price of a trip over the distance that the map measured between the two, in metres.
+    static TransferCost getTransferCost(const Location& from, const Location& to, double metres);
+    /// Whether the player can pay: one ticket for `kPlaneTicket`, else that much gold.
+    static bool checkTravelCost(int cost);
+    static int planeTicketNumber();
+    /// Pays locally what the server has charged.
+    void payCost(int cost);
+    /// Asks the server for a stay at the target. The cost is not checked here: `checkTravelCost` is asked first.
+    void confirmTransfer(const Location& target, int gold, std::function<void(NetworkResponse* reply)> callback = {});
+    /// Longitude first. The target keeps the province and city of the position in force.
+    void confirmTransfer_lua(float longitude, float latitude, int gold);
+    /// The free trip to a mission's target; once the server agrees, the jump costs what setting "10057" asks first.
+    void goToMissionTarget(const std::string& missionId);
+    /// Flies to a campaign city for a plane ticket.
+    void planeToCity(CityModel* city);
+    /// Makes the airport the player's home and puts the device there. An id without a row changes nothing.
+    void moveToAirPort(const std::string& airportId);
+    /// Offers the airport choice, once a run and never during a stay.
+    void showAirPort();
+    /// Ends the stay and tells the server.
+    void backPhysical();
+    /// The target that pricing a trip to a favourite place compares.
+    static Location favoriteTarget(const FavoritePlaceModel& place);
+    /// Records where the map's picture of a favourite place was uploaded, whatever the server answers.
+    void uploadFavorite(const std::string& icon, const std::string& favoriteId);
+    /// Opens the save panel of the place that the player pressed on the map. Its "SaveFavoriteDone" is answered with a
+    /// toast; a newer panel's handler replaces the older one's.
+    void showSaveFavoritePanel(const std::string& name, double latitude, double longitude);
+
     // Scanning the places around the player and reading the map's full reload
 
     /// The map's distance in metres between two points, longitude first in each.
@@ -257,6 +302,12 @@ private:
     DaoGuans daoguans_;
     DojoGuards petsForDaoGuan_;
     int daoguanBattleLeftNumber_ = 0;
+
+    // Travel and airports
+    /// The server has agreed to the trip.
+    void beginStay(const Location& target, int gold, JsonView data);
+    /// Listens for the save panel that is open, and for no other.
+    std::unique_ptr<ObserverListener> favoriteSaveListener_;
 
     // Scanning
     void readScanReply(NetworkResponse* reply);

@@ -5,6 +5,7 @@
 #include "core/tables/DataManager.h"
 #include "engine/base/Clock.h"
 #include "game/equipment/DecompositionManager.h"
+#include "game/map/hunts/HuntManager.h"
 #include "game/social/activities/ActiveManager.h"
 #include "game/social/daily/CountStatisticsManager.h"
 #include "game/social/daily/DailyActivityManager.h"
@@ -44,6 +45,7 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     coffeeTime_ = login["coffeetime"].integer();
     DecompositionManager::getInstance()->updateMallInfoWithJson(login);
     WishManager::getInstance()->initWishJson(login);
+    HuntManager::getInstance()->createHuntRecordJson(login);
     TurnplateManager::getInstance()->set_ticketTurn(login["ticketTurn"].integer());
     readCounters(login);
 }
