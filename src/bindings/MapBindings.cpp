@@ -186,6 +186,40 @@ void bindHunts(Module& qm) {
         .property("bgpic", &HuntNavitagModel::bgpic, &HuntNavitagModel::set_bgpic);
 }
 
+void bindJavaMap(Module& qm) {
+    using Callback = std::optional<std::function<void()>>;
+    qm.extend<MapManager>()
+        .method("enterLBS", &MapManager::enterLBS)
+        .method("exitLBS", &MapManager::exitLBS)
+        .method("showTavin",
+                [](MapManager& map, bool flag, Callback callback) { map.showTavin(flag, callback.value_or(nullptr)); })
+        .method("hideTavin", &MapManager::hideTavin)
+        .method("gotoPhysicalPosition", &MapManager::gotoPhysicalPosition)
+        .method("gotoVirtualPosition", &MapManager::gotoVirtualPosition)
+        .method("beginBrowse", &MapManager::beginBrowse)
+        .method("cancelBrowse", &MapManager::cancelBrowse)
+        .method("showLocation", &MapManager::showLocation)
+        .method("retrieveCityInfo",
+                [](MapManager& map, Callback callback) { map.retrieveCityInfo(callback.value_or(nullptr)); })
+        .method("scanRange", &MapManager::scanRange)
+        .function("distance", overload<const MapManager::Location&, const MapManager::Location&>(&MapManager::distance))
+        .function("distance", overload<float, float, float, float>(&MapManager::distance))
+        .method("refreshEnergy", &MapManager::refreshEnergy)
+        .method("refreshMapUI", &MapManager::refreshMapUI)
+        .method("updateMoney", &MapManager::updateMoney)
+        .method("clearUsers", &MapManager::clearUsers)
+        .method("transferToFavoritePlace", &MapManager::transferToFavoritePlace)
+        .method("updatePOI", &MapManager::updatePOI)
+        .method("releaseMapImp", &MapManager::releaseMapImp)
+        .method("showReTransfer", &MapManager::showReTransfer)
+        .method("setMarketVisible", &MapManager::setMarketVisible)
+        .method("saveFavoriteSnapshot", &MapManager::saveFavoriteSnapshot)
+        .method("enableLocating", &MapManager::enableLocating)
+        .method("updateLocationInfo", &MapManager::updateLocationInfo)
+        .method("startScan", &MapManager::startScan)
+        .method("showMessage", &MapManager::showMessage);
+}
+
 }  // namespace
 
 void bindMap(Module& qm) {
@@ -195,6 +229,7 @@ void bindMap(Module& qm) {
     bindMarkets(qm);
     bindTravel(qm);
     bindHunts(qm);
+    bindJavaMap(qm);
 }
 
 }  // namespace Quillmoor

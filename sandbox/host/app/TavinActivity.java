@@ -16,6 +16,10 @@ public final class TavinActivity {
     private static volatile TavinActivity instance;
 
     private final Device device;
+    private final UIFragment fragment = UIFragment.create();
+
+    /** 0 while the map is entered, 1 when the game's view has gone from over it; -1 before either. */
+    public volatile int mapEntered = -1;
 
     private TavinActivity(Device device) {
         this.device = device;
@@ -74,6 +78,18 @@ public final class TavinActivity {
     public static TavinActivity getActivity() {
         Transcript.call();
         return instance;
+    }
+
+    public UIFragment getUIFragment() {
+        Transcript.call();
+        return fragment;
+    }
+
+    /** The game's view has stepped aside for the map. */
+    public void enterMap(int flag) {
+        Transcript.call(flag);
+        mapEntered = flag;
+        fragment.showingMap = true;
     }
 
     public String getLibPath() {

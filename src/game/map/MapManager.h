@@ -268,6 +268,52 @@ public:
     /// Opens the hunt panel for a place, with the visible region.
     void scanTip(const Location& place, const Rect& region);
 
+    // Between the game's view and the Java map, and what the Java map is told
+
+    /// The engine's view steps aside and the Java map is entered.
+    void enterLBS();
+    /// Leaves the Java map, to the home screen when asked. Nothing while not on the map.
+    void exitLBS(bool toHome);
+    /// Brings the engine's view over the map, then runs the callback. The flag is not read.
+    void showTavin(bool flag, const std::function<void()>& callback = {});
+    /// Takes the engine's view from over the map again.
+    void hideTavin();
+    /// Mode 1, and the Java map looks at the device.
+    void gotoPhysicalPosition();
+    /// Mode 2, and the Java map looks at the virtual position.
+    void gotoVirtualPosition();
+    void beginBrowse() { gotoVirtualPosition(); }
+    /// Back to the virtual position while its stay lasts, else to the device.
+    void cancelBrowse();
+    /// The Java map looks at a point, first component first.
+    void showLocation(const Vec2& point);
+    /// Tells the Java map both positions. The callback is not run on this platform.
+    void retrieveCityInfo(const std::function<void()>& callback = {});
+    /// The region that the Java map shows: latitudes along x, longitudes along y.
+    Rect scanRange() const;
+    /// The Java map's distance in metres; 0 when Java cannot answer.
+    static double distance(const Location& from, const Location& to);
+    /// The same, longitude first in each pair.
+    static double distance(float longitude1, float latitude1, float longitude2, float latitude2);
+    void refreshEnergy();
+    void refreshMapUI();
+    /// After a trip was paid for.
+    void updateMoney() { refreshMapUI(); }
+    void clearUsers() { nearUsersShown_ = false; }
+    /// Travels to a favourite place for that cost.
+    void transferToFavoritePlace(const FavoritePlaceModel* place, int cost);
+    /// Places the places of the list on the Java map, one marker at a time, and tells Java when the push is over.
+    void updatePOI(ObjectVector* places);
+    // Nothing to do on this platform; scripts may call them.
+    void releaseMapImp() {}
+    void showReTransfer() {}
+    void setMarketVisible(bool /*visible*/) {}
+    void saveFavoriteSnapshot() {}
+    void enableLocating(bool /*enabled*/) {}
+    void updateLocationInfo() {}
+    void startScan() {}
+    void showMessage(const std::string& /*text*/) {}
+
 private:
     std::atomic<bool> canEnterLBS_ = true;
     std::string sdkKey_;

@@ -1,0 +1,24 @@
+package cn.orvelle.app;
+
+import cn.orvelle.desktop.Transcript;
+
+/**
+ * The travel panel: whether the last trip was bought.
+ *
+ * <p>For now it keeps what it is told and notes each call; nothing is drawn yet.
+ */
+public final class MapViewFlying {
+    /** Set when a purchase failed. */
+    public boolean refused;
+    public int confirmed;
+
+    public synchronized void setResponse(boolean response) {
+        Transcript.call(response);
+        refused = response;
+    }
+
+    public synchronized void confirmBrowse() {
+        Transcript.call();
+        ++confirmed;
+    }
+}

@@ -1,0 +1,101 @@
+package cn.orvelle.app;
+
+import cn.orvelle.desktop.Transcript;
+
+/**
+ * The map's panel of buttons and figures: energy, nests, red points, the broadcast line and toasts.
+ *
+ * <p>For now it keeps what it is told and notes each call; nothing is drawn yet.
+ */
+public final class MapViewNormal {
+    private static volatile MapViewNormal instance;
+
+    public int refreshes;
+    public int energyRefreshes;
+    public int nestButtonRefreshes;
+    public String nestAnimation = "";
+    /** Set when a push of places has ended. */
+    public boolean gotResponse;
+    public boolean friendRedPoint;
+    public boolean missionRedPoint;
+    public String broadcast = "";
+    public String wish = "";
+    public String lastMessage = "";
+    public String lastUpload = "";
+    public String missionTip = "";
+    public int marketQuestions;
+
+    MapViewNormal() {
+        instance = this;
+    }
+
+    public static MapViewNormal getInstance() {
+        Transcript.call();
+        return instance;
+    }
+
+    public synchronized void refreshUI() {
+        Transcript.call();
+        ++refreshes;
+    }
+
+    public synchronized void showMessage(String message) {
+        Transcript.call(message);
+        lastMessage = message;
+    }
+
+    public synchronized void asyncUploadFavorite(String snapshot) {
+        Transcript.call(snapshot);
+        lastUpload = snapshot;
+    }
+
+    public synchronized void showMissionTip(int kind, String title, String icon) {
+        Transcript.call(kind, title, icon);
+        missionTip = kind + " " + title;
+    }
+
+    public synchronized void initEnergyInfo() {
+        Transcript.call();
+        ++energyRefreshes;
+    }
+
+    public synchronized void setNestBtn() {
+        Transcript.call();
+        ++nestButtonRefreshes;
+    }
+
+    public synchronized void setIsGetResponse(boolean response) {
+        Transcript.call(response);
+        gotResponse = response;
+    }
+
+    public synchronized void runNestAnimationByHandler(String icon) {
+        Transcript.call(icon);
+        nestAnimation = icon;
+    }
+
+    public synchronized void setFriendRedPointByHandler(boolean shown) {
+        Transcript.call(shown);
+        friendRedPoint = shown;
+    }
+
+    public synchronized void setBroadcastTextByHandler(String text) {
+        Transcript.call(text);
+        broadcast = text;
+    }
+
+    public synchronized void showAskMarketDialogByHandler() {
+        Transcript.call();
+        ++marketQuestions;
+    }
+
+    public synchronized void setWishTextByHandler(String text) {
+        Transcript.call(text);
+        wish = text;
+    }
+
+    public synchronized void setRedPointByHandler(boolean shown) {
+        Transcript.call(shown);
+        missionRedPoint = shown;
+    }
+}

@@ -1,0 +1,269 @@
+#include <thread>
+
+#include "core/containers/ObjectVector.h"
+#include "core/seams/Shell.h"
+#include "game/map/MapManager.h"
+#include "game/map/bridge/MapData.h"
+#include "game/map/poi/EventPOIModel.h"
+#include "game/map/poi/MallPOIModel.h"
+#include "game/map/poi/MissionPOIModel.h"
+#include "game/map/poi/NestPOIModel.h"
+#include "game/map/poi/PetPOIModel.h"
+#include "game/map/poi/PlainPOIModels.h"
+#include "support/GameTest.h"
+#include "support/RecordedSounds.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// What the shell is told about its views.
+class ViewsShell : public Shell {
+public:
+    ViewsShell() { connect(this); }
+    ViewsShell(const ViewsShell&) = delete;
+    ~ViewsShell() override { connect(nullptr); }
+
+    void setHomeVisible(bool visible) override { homeVisible = visible; }
+    bool isTavinVisible() const override { return tavinVisible; }
+    void setTavinVisible(bool visible) override { tavinVisible = visible; }
+
+    bool homeVisible = true;
+    bool tavinVisible = true;
+};
+
+class JavaMapTest : public GameTest {
+protected:
+    static MapManager& map() { return *MapManager::getInstance(); }
+    static MapData& data() { return *MapData::getInstance(); }
+
+    /// The calls that Java is told something by, leaving out the ways to the fragment and the panels.
+    std::vector<std::string> told() const {
+        std::vector<std::string> calls;
+        for (const std::string& call : java_.calls()) {
+            if (!call.contains(".get")) calls.push_back(call);
+        }
+        return calls;
+    }
+
+    static ObjectVector* listOf(std::initializer_list<BasicPOIModel*> places) {
+        ObjectVector* list = ObjectVector::create();
+        for (BasicPOIModel* place : places) list->push(place);
+        return list;
+    }
+
+    RecordedSounds sounds_;
+};
+
+TEST_F(JavaMapTest, APushPlacesOneMarkerAPlaceAtItsIndexAndEndsByTellingJava) {
+    ObjectVector* places = listOf({
+        PetPOIModel::createWithString(R"({"lat": 22.5, "lng": 114, "mpid": 1001, "poiname": "a", "time": 100})"),
+        EventPOIModel::createWithString(R"({"lat": 22.6, "lng": 114.1, "poiname": "b", "time": 200})"),
+        NestPOIModel::createWithString(R"({"nid": 1, "lat": 1, "lng": 2})"),
+        MallPOIModel::createWithString(R"({"lat": 3, "lng": 4})"),
+        MarketPOIModel::createWithString(R"({"type": 1, "data": {"id": 5, "lat": 25, "lng": 113}})"),
+        MissionPOIModel::createWithString(R"({"id": 5001, "lat": 5, "lng": 6})"),
+        PetTrainPOIModel::createWithString(R"({"id": 1, "lat": 7, "lng": 8})"),
+        WorkPOIModel::createWithString(R"({"wid": 1, "lat": 9, "lng": 10})"),
+        BossPOIModel::createWithString(R"({"id": 11, "lat": 11, "lng": 12})"),
+        TreasurePOIModel::createWithString(R"({"id": "tr1", "lat": 13, "lng": 14})"),
+    });
+    places->at<MissionPOIModel>("5001")->set_modelType(POIModelType::MissionDelivery);
+    const auto start = time_.wallTime();
+    map().updatePOI(places);
+
+    const std::vector<std::string> calls = told();
+    ASSERT_EQ(calls.size(), 12U);
+    EXPECT_EQ(calls[0], R"(UIFragment.setPetPOI(22.5, 114, 3, "Kettlet.png", 0, "", false, 501))");
+    EXPECT_EQ(calls[1], "UIFragment.setEventPOI(22.6, 114.1, 502)");
+    EXPECT_EQ(calls[2], "MapViewNormal.setNestBtn()");
+    EXPECT_THAT(calls[3], ::testing::MatchesRegex(R"re(MapViewNormal.runNestAnimationByHandler\(".*nest1.png"\))re"));
+    EXPECT_EQ(calls[4], "UIFragment.setMallPOI(3, 4, 504)");
+    EXPECT_THAT(calls[5], ::testing::MatchesRegex(R"re(UIFragment.setMarketPOI\(".*ShiCaiShangRenTuBiao.png", )re"
+                                                  R"re("ui/images/iOS/QiPao/JingLing/Zi", 25, 113, 505\))re"));
+    EXPECT_THAT(calls[6], ::testing::MatchesRegex(R"re(UIFragment.setMissionPOI\("任务目标", ".*\.png", )re"
+                                                  R"re("ui/images/iOS/QiPao/JingLing/Lv", 5, 6, 506\))re"));
+    EXPECT_EQ(calls[7], R"(UIFragment.setPetTrainPOI("ui/images/iOS/QiPao/XunLian/濕地跑道.png", 7, 8, 507))");
+    EXPECT_THAT(calls[8], ::testing::MatchesRegex(R"re(UIFragment.setWorkPOI\(".*ferry_mapicon.png", 9, 10, 508\))re"));
+    EXPECT_EQ(calls[9],
+              R"(UIFragment.setBossPOI("resource/images/LBS/boss/霧之魂.png", "ui/images/iOS/QiPao/JingLing/Lan.png", )"
+              R"(11, 12, 509, "resource/images/LBS/boss/POIZhaoZeWuWang.png"))");
+    EXPECT_EQ(calls[10], "UIFragment.setTreasurePOI(13, 14, 510)");
+    EXPECT_EQ(calls[11], "MapViewNormal.setIsGetResponse(true)");
+
+    EXPECT_EQ(sounds_.effects.size(), 10U);
+    EXPECT_EQ(time_.wallTime() - start, std::chrono::milliseconds{1500}) << "150 ms after each place";
+    EXPECT_EQ(data().poiCount(), 10);
+    EXPECT_EQ(data().poiNames()[1], "b");
+    EXPECT_THAT(data().takePOITimes(), ::testing::ElementsAre(100, 200, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(data().takePOITimes(), IsEmpty()) << "The times are handed over once a push";
+}
+
+TEST_F(JavaMapTest, APlaceWhoseRowsAreMissingGetsNoMarkerAndThePushGoesOn) {
+    ObjectVector* places = listOf({
+        PetPOIModel::createWithString(R"({"mpid": 99999, "poiname": "no race"})"),
+        NestPOIModel::createWithString(R"({"nid": 99})"),
+        MissionPOIModel::createWithString(R"({"id": 9999})"),
+        PetTrainPOIModel::createWithString(R"({"id": 99})"),
+        WorkPOIModel::createWithString(R"({"wid": 77})"),
+        BossPOIModel::createWithString(R"({"id": 77})"),
+        BasicPOIModel::createWithString(R"({"poiname": "nothing"})"),
+        PetPOIModel::createWithString(R"({"lat": 1, "lng": 2, "mpid": 1002, "aid": 61})"),
+    });
+    const auto start = time_.wallTime();
+    map().updatePOI(places);
+
+    const std::vector<std::string> calls = told();
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[0], "MapViewNormal.setNestBtn()") << "A nest of no known kind has no animation";
+    EXPECT_THAT(calls[1], ::testing::StartsWith("UIFragment.setPetPOI(1, 2, 4, \"Glimwick.png\""));
+    EXPECT_THAT(calls[1], ::testing::EndsWith(", 508)"));
+    EXPECT_EQ(calls[2], "MapViewNormal.setIsGetResponse(true)");
+    EXPECT_EQ(sounds_.effects.size(), 8U);
+    EXPECT_EQ(time_.wallTime() - start, std::chrono::milliseconds{1200});
+    EXPECT_EQ(data().poiNames()[0], "no race");
+    EXPECT_TRUE(hasLogged("race is nullptr"));
+    EXPECT_TRUE(hasLogged("*************** poi is null"));
+}
+
+TEST_F(JavaMapTest, AnEmptyPushKeepsTheSlotsAndOnlyEndsThePush) {
+    map().updatePOI(listOf({EventPOIModel::createWithString(R"({"poiname": "kept"})")}));
+    java_.forgetCalls();
+    map().updatePOI(ObjectVector::create());
+    map().updatePOI(nullptr);
+    EXPECT_THAT(told(), ElementsAre("MapViewNormal.setIsGetResponse(true)", "MapViewNormal.setIsGetResponse(true)"));
+    EXPECT_EQ(data().poiCount(), 1);
+    EXPECT_THAT(data().poiNames(), ElementsAre("kept"));
+}
+
+TEST_F(JavaMapTest, WithoutAFragmentOrPanelNothingIsCalledOnNullAndThePushStillPaces) {
+    java_.answer("getUIFragment", {});
+    java_.answer("getInstance", {});
+    const auto start = time_.wallTime();
+    map().updatePOI(listOf({EventPOIModel::createWithString("{}"), TreasurePOIModel::createWithString("{}")}));
+    map().refreshMapUI();
+    map().refreshEnergy();
+    map().gotoPhysicalPosition();
+
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_EQ(time_.wallTime() - start, std::chrono::milliseconds{300});
+    EXPECT_TRUE(hasLogged("getUIFragment for setEventPOI"));
+    EXPECT_TRUE(hasLogged("getUIFragment fo refreshUI"));
+    EXPECT_EQ(MapManager::distance(1, 2, 3, 4), 0) << "No fragment measures nothing";
+}
+
+TEST_F(JavaMapTest, AHandOverOfTheTimesInTheMiddleOfAPushLeavesThePushWhole) {
+    std::vector<double> handedOver;
+    java_.answerWith("setEventPOI", [&handedOver](const JavaRecorder::Call&) {
+        handedOver = data().takePOITimes();
+        return Java::Value{};
+    });
+    map().updatePOI(listOf({MallPOIModel::createWithString(R"({"time": 5})"),
+                            EventPOIModel::createWithString(R"({"time": 6, "poiname": "e"})"),
+                            MallPOIModel::createWithString(R"({"time": 7, "poiname": "m"})")}));
+    EXPECT_THAT(handedOver, ElementsAre(5, 0, 0)) << "Only what was written so far";
+    EXPECT_THAT(data().poiNames(), ElementsAre("", "e", "m"));
+    EXPECT_THAT(data().takePOITimes(), IsEmpty());
+    EXPECT_EQ(told().back(), "MapViewNormal.setIsGetResponse(true)");
+}
+
+TEST_F(JavaMapTest, JavasThreadReadsTheSlotsAndWritesTheRegionWhileAPushRuns) {
+    std::atomic<bool> pushing = true;
+    std::thread javaThread{[&pushing] {
+        for (int report = 0; pushing; ++report) {
+            data().setVisibleRegion({22.5, 114, 0.01 * (report % 7), 0.02});
+            (void)data().takePOITimes();
+            (void)data().poiNames();
+        }
+    }};
+    for (int push = 0; push < 20; ++push) {
+        map().updatePOI(listOf(
+            {EventPOIModel::createWithString(R"({"time": 1})"), MallPOIModel::createWithString(R"({"time": 2})")}));
+        const Rect region = map().scanRange();
+        EXPECT_FLOAT_EQ(region.origin.x, 22.5F);
+        EXPECT_FLOAT_EQ(region.size.height, 0.02F);
+    }
+    pushing = false;
+    javaThread.join();
+    EXPECT_EQ(data().poiCount(), 2);
+}
+
+TEST_F(JavaMapTest, EnteringShowingHidingAndLeavingTheMapMoveTheViewsAndTellJava) {
+    ViewsShell shell;
+    map().exitLBS(true);
+    EXPECT_THAT(told(), IsEmpty()) << "Not on the map";
+
+    map().enterLBS();
+    EXPECT_FALSE(map().canEnterLBS());
+    EXPECT_TRUE(map().isOnMap());
+    EXPECT_FALSE(shell.homeVisible);
+    EXPECT_FALSE(shell.tavinVisible);
+    EXPECT_THAT(told(), ElementsAre("TavinActivity.enterMap(0)"));
+
+    java_.forgetCalls();
+    bool panelOpened = false;
+    lua("qm.MapManager:getInstance():showTavin(false, function() qm_panel_opened = true end)");
+    map().showTavin(true, [&panelOpened, &shell] { panelOpened = shell.tavinVisible; });
+    EXPECT_TRUE(panelOpened) << "The panel opens over the engine's view";
+    EXPECT_TRUE(lua<bool>("return qm_panel_opened"));
+    map().hideTavin();
+    EXPECT_FALSE(shell.tavinVisible);
+    EXPECT_TRUE(map().isOnMap());
+    EXPECT_THAT(told(), ElementsAre("UIFragment.exitMapForMark()", "UIFragment.exitMapForMark()",
+                                    "TavinActivity.enterMap(1)", "MapViewNormal.refreshUI()"));
+
+    java_.forgetCalls();
+    map().exitLBS(true);
+    EXPECT_TRUE(shell.homeVisible);
+    EXPECT_TRUE(shell.tavinVisible);
+    EXPECT_TRUE(map().canEnterLBS());
+    EXPECT_FALSE(map().isOnMap());
+    EXPECT_THAT(told(), ElementsAre("UIFragment.exitMapForHome()"));
+    ASSERT_EQ(sounds_.music.size(), 2U);
+    EXPECT_THAT(sounds_.music[0], ::testing::HasSubstr("2006"));
+    EXPECT_THAT(sounds_.music[1], ::testing::HasSubstr("2003"));
+}
+
+TEST_F(JavaMapTest, ThePositionsTheCitiesAndTheRegionGoBetweenTheGameAndJava) {
+    map().setPhysicalCoordinate(22.5, 114);
+    map().setVirtualCoordinate(31.2, 121.4);
+    map().setVirtualTimeDue(static_cast<int>(kStartTime) - 1);
+
+    lua("qm.MapManager:getInstance():beginBrowse()");
+    EXPECT_EQ(map().mode(), MapManager::Mode::Virtual);
+    map().cancelBrowse();
+    EXPECT_EQ(map().mode(), MapManager::Mode::Physical) << "The stay is over";
+    map().setVirtualTimeDue(static_cast<int>(kStartTime) + 600);
+    map().cancelBrowse();
+    map().retrieveCityInfo();
+    map().showLocation({30.5F, 120.25F});
+    EXPECT_THAT(
+        told(),
+        ElementsAre("UIFragment.gotoVirtualPosition(31.2, 121.4)", "UIFragment.gotoPhysicalPosition(22.5, 114)",
+                    "UIFragment.gotoVirtualPosition(31.2, 121.4)", "UIFragment.setAllCityInfo(22.5, 114, 31.2, 121.4)",
+                    "UIFragment.showLocation(30.5, 120.25)"));
+
+    java_.answerWith("getFavoriteDistance", [](const JavaRecorder::Call& call) {
+        const auto at = [&call](int index) { return std::get<double>(call.arguments.at(index)); };
+        return Java::Value{static_cast<float>(at(0) * 1000 + at(1) * 100 + at(2) * 10 + at(3))};
+    });
+    MapManager::Location from;
+    from.latitude = 1;
+    from.longitude = 2;
+    MapManager::Location to;
+    to.latitude = 3;
+    to.longitude = 4;
+    EXPECT_EQ(MapManager::distance(from, to), 1234);
+    EXPECT_EQ(MapManager::distance(2, 1, 4, 3), 1234) << "Longitude first";
+    EXPECT_EQ(lua<double>("return qm.MapManager:distance(2, 1, 4, 3)"), 1234);
+
+    data().setVisibleRegion({22.5, 114, 0.25, 0.5});
+    const Rect region = map().scanRange();
+    EXPECT_EQ(std::tuple(region.left(), region.bottom(), region.size.width, region.size.height),
+              std::tuple(22.5F, 114.0F, 0.25F, 0.5F));
+}
+
+}  // namespace
+}  // namespace Testing
