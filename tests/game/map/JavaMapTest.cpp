@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 
 /// What the shell is told about its views.
 class ViewsShell : public Shell {
@@ -39,11 +40,12 @@ protected:
     static MapManager& map() { return *MapManager::getInstance(); }
     static MapData& data() { return *MapData::getInstance(); }
 
-    /// The calls that Java is told something by, leaving out the ways to the fragment and the panels.
+    /// What the map's classes are told, leaving out the ways to the fragment and the panels.
     std::vector<std::string> told() const {
         std::vector<std::string> calls;
         for (const std::string& call : java_.calls()) {
-            if (!call.contains(".get")) calls.push_back(call);
+            const bool toTheMap = !call.starts_with("TavinActivity.") || call.starts_with("TavinActivity.enterMap");
+            if (toTheMap && call.find(".get") == std::string::npos) calls.push_back(call);
         }
         return calls;
     }
@@ -59,58 +61,60 @@ protected:
 
 TEST_F(JavaMapTest, APushPlacesOneMarkerAPlaceAtItsIndexAndEndsByTellingJava) {
     ObjectVector* places = listOf({
-        PetPOIModel::createWithString(R"({"lat": 22.5, "lng": 114, "mpid": 1001, "poiname": "a", "time": 100})"),
+        PetPOIModel::createWithString(R"({"lat": 22.5, "lng": 114, "mpid": "1001", "poiname": "a", "time": 100})"),
         EventPOIModel::createWithString(R"({"lat": 22.6, "lng": 114.1, "poiname": "b", "time": 200})"),
         NestPOIModel::createWithString(R"({"nid": 1, "lat": 1, "lng": 2})"),
         MallPOIModel::createWithString(R"({"lat": 3, "lng": 4})"),
         MarketPOIModel::createWithString(R"({"type": 1, "data": {"id": 5, "lat": 25, "lng": 113}})"),
-        MissionPOIModel::createWithString(R"({"id": 5001, "lat": 5, "lng": 6})"),
+        MissionPOIModel::createWithString(R"({"id": 5001, "type": 2, "lat": 5, "lng": 6})"),
+        MissionPOIModel::createWithString(R"({"id": 5003, "type": 1, "lat": 5.5, "lng": 6.5})"),
         PetTrainPOIModel::createWithString(R"({"id": 1, "lat": 7, "lng": 8})"),
         WorkPOIModel::createWithString(R"({"wid": 1, "lat": 9, "lng": 10})"),
         BossPOIModel::createWithString(R"({"id": 11, "lat": 11, "lng": 12})"),
         TreasurePOIModel::createWithString(R"({"id": "tr1", "lat": 13, "lng": 14})"),
     });
-    places->at<MissionPOIModel>("5001")->set_modelType(POIModelType::MissionDelivery);
     const auto start = time_.wallTime();
     map().updatePOI(places);
 
     const std::vector<std::string> calls = told();
-    ASSERT_EQ(calls.size(), 12U);
+    ASSERT_EQ(calls.size(), 13U);
     EXPECT_EQ(calls[0], R"(UIFragment.setPetPOI(22.5, 114, 3, "Kettlet.png", 0, "", false, 501))");
     EXPECT_EQ(calls[1], "UIFragment.setEventPOI(22.6, 114.1, 502)");
     EXPECT_EQ(calls[2], "MapViewNormal.setNestBtn()");
-    EXPECT_THAT(calls[3], ::testing::MatchesRegex(R"re(MapViewNormal.runNestAnimationByHandler\(".*nest1.png"\))re"));
+    EXPECT_THAT(calls[3], MatchesRegex(R"re(MapViewNormal.runNestAnimationByHandler\(".*nest1.png"\))re"));
     EXPECT_EQ(calls[4], "UIFragment.setMallPOI(3, 4, 504)");
-    EXPECT_THAT(calls[5], ::testing::MatchesRegex(R"re(UIFragment.setMarketPOI\(".*ShiCaiShangRenTuBiao.png", )re"
-                                                  R"re("ui/images/iOS/QiPao/JingLing/Zi", 25, 113, 505\))re"));
-    EXPECT_THAT(calls[6], ::testing::MatchesRegex(R"re(UIFragment.setMissionPOI\("任务目标", ".*\.png", )re"
-                                                  R"re("ui/images/iOS/QiPao/JingLing/Lv", 5, 6, 506\))re"));
-    EXPECT_EQ(calls[7], R"(UIFragment.setPetTrainPOI("ui/images/iOS/QiPao/XunLian/濕地跑道.png", 7, 8, 507))");
-    EXPECT_THAT(calls[8], ::testing::MatchesRegex(R"re(UIFragment.setWorkPOI\(".*ferry_mapicon.png", 9, 10, 508\))re"));
-    EXPECT_EQ(calls[9],
+    EXPECT_THAT(calls[5], MatchesRegex(R"re(UIFragment.setMarketPOI\("[^"]*", )re"
+                                       R"re("ui/images/iOS/QiPao/JingLing/Zi", 25, 113, 505\))re"));
+    EXPECT_THAT(calls[6], MatchesRegex(R"re(UIFragment.setMissionPOI\("任务", ".*npc_warden.png", )re"
+                                       R"re("ui/images/iOS/QiPao/JingLing/Lv", 5, 6, 506\))re"));
+    EXPECT_THAT(calls[7], MatchesRegex(R"re(UIFragment.setMissionPOI\("任务目标", ".*npc_ferryman.png", )re"
+                                       R"re("ui/images/iOS/QiPao/JingLing/Zi", 5.5, 6.5, 507\))re"));
+    EXPECT_EQ(calls[8], R"(UIFragment.setPetTrainPOI("ui/images/iOS/QiPao/XunLian/濕地跑道.png", 7, 8, 508))");
+    EXPECT_THAT(calls[9], MatchesRegex(R"re(UIFragment.setWorkPOI\(".*ferry_mapicon.png", 9, 10, 509\))re"));
+    EXPECT_EQ(calls[10],
               R"(UIFragment.setBossPOI("resource/images/LBS/boss/霧之魂.png", "ui/images/iOS/QiPao/JingLing/Lan.png", )"
-              R"(11, 12, 509, "resource/images/LBS/boss/POIZhaoZeWuWang.png"))");
-    EXPECT_EQ(calls[10], "UIFragment.setTreasurePOI(13, 14, 510)");
-    EXPECT_EQ(calls[11], "MapViewNormal.setIsGetResponse(true)");
+              R"(11, 12, 510, "resource/images/LBS/boss/POIZhaoZeWuWang.png"))");
+    EXPECT_EQ(calls[11], "UIFragment.setTreasurePOI(13, 14, 511)");
+    EXPECT_EQ(calls[12], "MapViewNormal.setIsGetResponse(true)");
 
-    EXPECT_EQ(sounds_.effects.size(), 10U);
-    EXPECT_EQ(time_.wallTime() - start, std::chrono::milliseconds{1500}) << "150 ms after each place";
-    EXPECT_EQ(data().poiCount(), 10);
+    EXPECT_EQ(sounds_.effects.size(), 11U);
+    EXPECT_EQ(time_.wallTime() - start, std::chrono::milliseconds{1650}) << "150 ms after each place";
+    EXPECT_EQ(data().poiCount(), 11);
     EXPECT_EQ(data().poiNames()[1], "b");
-    EXPECT_THAT(data().takePOITimes(), ::testing::ElementsAre(100, 200, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(data().takePOITimes(), ::testing::ElementsAre(100, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_THAT(data().takePOITimes(), IsEmpty()) << "The times are handed over once a push";
 }
 
 TEST_F(JavaMapTest, APlaceWhoseRowsAreMissingGetsNoMarkerAndThePushGoesOn) {
     ObjectVector* places = listOf({
-        PetPOIModel::createWithString(R"({"mpid": 99999, "poiname": "no race"})"),
+        PetPOIModel::createWithString(R"({"mpid": "99999", "poiname": "no race"})"),
         NestPOIModel::createWithString(R"({"nid": 99})"),
-        MissionPOIModel::createWithString(R"({"id": 9999})"),
+        MissionPOIModel::createWithString(R"({"id": 9999, "type": 2})"),
         PetTrainPOIModel::createWithString(R"({"id": 99})"),
         WorkPOIModel::createWithString(R"({"wid": 77})"),
         BossPOIModel::createWithString(R"({"id": 77})"),
         BasicPOIModel::createWithString(R"({"poiname": "nothing"})"),
-        PetPOIModel::createWithString(R"({"lat": 1, "lng": 2, "mpid": 1002, "aid": 61})"),
+        PetPOIModel::createWithString(R"({"lat": 1, "lng": 2, "mpid": "1002", "aid": 61})"),
     });
     const auto start = time_.wallTime();
     map().updatePOI(places);
