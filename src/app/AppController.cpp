@@ -72,7 +72,15 @@ bool AppController::init() {
 }
 
 void AppController::logout() {
-    MapManager::getInstance()->hideSwitchLoading();
+    MapManager* map = MapManager::getInstance();
+    map->hideSwitchLoading();
+    if (map->isOnMap()) {
+        setMapViewVisible(false);
+        setUIViewVisible(false);
+        map->exitLBS(false);
+        // The native map needs a moment to close before the login screen comes.
+        return delayLogout();
+    }
     endLoadingRuns();
     scene()->removeAllChildren();
     addLoginScene();
@@ -110,6 +118,7 @@ void AppController::addHome() {
 void AppController::returnToHome() {
     setHomeVisible(true);
     clearTavin();
+    MapManager::getInstance()->exitLBS(true);
 }
 
 void AppController::clearTavin() {

@@ -189,35 +189,25 @@ void bindHunts(Module& qm) {
 void bindJavaMap(Module& qm) {
     using Callback = std::optional<std::function<void()>>;
     qm.extend<MapManager>()
+        .method("scanPOI", overload<>(&MapManager::scanPOI))
+        .method("scanTip", overload<>(&MapManager::scanTip))
         .method("enterLBS", &MapManager::enterLBS)
         .method("exitLBS", &MapManager::exitLBS)
         .method("showTavin",
                 [](MapManager& map, bool flag, Callback callback) { map.showTavin(flag, callback.value_or(nullptr)); })
         .method("hideTavin", &MapManager::hideTavin)
-        .method("gotoPhysicalPosition", &MapManager::gotoPhysicalPosition)
-        .method("gotoVirtualPosition", &MapManager::gotoVirtualPosition)
         .method("beginBrowse", &MapManager::beginBrowse)
         .method("cancelBrowse", &MapManager::cancelBrowse)
-        .method("showLocation", &MapManager::showLocation)
-        .method("retrieveCityInfo",
-                [](MapManager& map, Callback callback) { map.retrieveCityInfo(callback.value_or(nullptr)); })
-        .method("scanRange", &MapManager::scanRange)
-        .function("distance", overload<const MapManager::Location&, const MapManager::Location&>(&MapManager::distance))
-        .function("distance", overload<float, float, float, float>(&MapManager::distance))
-        .method("refreshEnergy", &MapManager::refreshEnergy)
-        .method("refreshMapUI", &MapManager::refreshMapUI)
-        .method("updateMoney", &MapManager::updateMoney)
         .method("clearUsers", &MapManager::clearUsers)
-        .method("transferToFavoritePlace", &MapManager::transferToFavoritePlace)
-        .method("updatePOI", &MapManager::updatePOI)
-        .method("releaseMapImp", &MapManager::releaseMapImp)
-        .method("showReTransfer", &MapManager::showReTransfer)
-        .method("setMarketVisible", &MapManager::setMarketVisible)
+        .method("refreshEnergy", &MapManager::refreshEnergy)
         .method("saveFavoriteSnapshot", &MapManager::saveFavoriteSnapshot)
-        .method("enableLocating", &MapManager::enableLocating)
+        .method("showMessage", &MapManager::showMessage)
+        .method("showReTransfer", &MapManager::showReTransfer)
+        .method("transferToFavoritePlace", &MapManager::transferToFavoritePlace)
         .method("updateLocationInfo", &MapManager::updateLocationInfo)
-        .method("startScan", &MapManager::startScan)
-        .method("showMessage", &MapManager::showMessage);
+        .method("isPlaceInFavorite", &MapManager::isPlaceInFavorite)
+        .method("toPlaceCost", &MapManager::toPlaceCost)
+        .method("getFavoriteTransferCost", &MapManager::getFavoriteTransferCost);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ constexpr const char* kWishWall = "gui/ui/friend/wish/WishWall.lua";
 
 constexpr int kNoStay = -1;
 
+/// Metres within which a point is a favourite place already.
+constexpr double kSameFavoritePlace = 40;
+
 }  // namespace
 
 MapManager::~MapManager() = default;
@@ -57,6 +60,10 @@ bool MapManager::init() {
 
 void MapManager::onEnter() {
     loadMapData();
+    if (virtualTimeLeft() < 0) return gotoPhysicalPosition();
+    // Also after a stay whose time is up.
+    gotoVirtualPosition();
+    retrieveCityInfo();
 }
 
 void MapManager::loadMapData() {
@@ -206,12 +213,22 @@ void MapManager::setDaoguanForPet(const std::string& petId, const std::string& d
 }
 
 void MapManager::scanUser() {
+    showTavin(false);
     Node* panel =
         LuaManager::getInstance()->loadNodeFromFile(WishManager::getInstance()->myWish() ? kOwnWishPanel : kWishWall);
     if (panel) Stage::getInstance()->runningScene()->addChild(panel);
 }
 
 // Favourite places
+
+bool MapManager::isPlaceInFavorite(double latitude, double longitude) const {
+    Location point;
+    point.latitude = latitude;
+    point.longitude = longitude;
+    return std::ranges::any_of(favoritePlaces_->all<FavoritePlaceModel>(), [&point](const FavoritePlaceModel* place) {
+        return distance(favoriteTarget(*place), point) < kSameFavoritePlace;
+    });
+}
 
 void MapManager::set_favoritePlaces(ObjectVector* places) {
     // The list is walked and emptied without a test.

@@ -265,8 +265,14 @@ public:
     void extractPoi(JsonView data, ObjectVector* list);
     /// Moves apart the places of the list that lie closer than 100 m, by the given measure.
     static void dispersePOIs(ObjectVector* list, const Distance& distance);
-    /// Opens the hunt panel for a place, with the visible region.
+    /// Opens the hunt panel for a place, with the visible region, over the map.
     void scanTip(const Location& place, const Rect& region);
+    // The same over the region that the Java map shows
+    void scanPOI();
+    std::string encodeScanParams() const;
+    /// At the position in force.
+    void scanTip();
+    void scanTip(const Location& place);
 
     // Between the game's view and the Java map, and what the Java map is told
 
@@ -304,6 +310,14 @@ public:
     void transferToFavoritePlace(const FavoritePlaceModel* place, int cost);
     /// Places the places of the list on the Java map, one marker at a time, and tells Java when the push is over.
     void updatePOI(ObjectVector* places);
+    // Measured by the Java map
+
+    /// Whether a favourite place lies closer than 40 m to the point.
+    bool isPlaceInFavorite(double latitude, double longitude) const;
+    /// Gold to a point of the current province, longitude first; -1 when the trip is refused.
+    int toPlaceCost(float longitude, float latitude) const;
+    /// The cost of a trip to the place as "%d", or "false" when it is refused.
+    std::string getFavoriteTransferCost(const FavoritePlaceModel* place) const;
     // Nothing to do on this platform; scripts may call them.
     void releaseMapImp() {}
     void showReTransfer() {}
@@ -360,6 +374,8 @@ private:
     void readMapData(NetworkResponse* reply);
     void readTrainCounts(JsonView trainList);
     void readNewMarket(JsonView markets);
+    /// Spreads the places of a reply apart and pushes them to the Java map.
+    void showPlaces(ObjectVector* places);
 };
 
 }  // namespace Quillmoor

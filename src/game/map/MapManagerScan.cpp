@@ -173,6 +173,22 @@ std::string oneLine(std::string text) {
 
 // Asking
 
+void MapManager::scanPOI() {
+    scanPOI(scanRange());
+}
+
+std::string MapManager::encodeScanParams() const {
+    return encodeScanParams(scanRange());
+}
+
+void MapManager::scanTip() {
+    scanTip(location());
+}
+
+void MapManager::scanTip(const Location& place) {
+    scanTip(place, scanRange());
+}
+
 void MapManager::scanPOI(const Rect& region) {
     const Location physical = physicalPos();
     const Location virtual_ = virtualPos();
@@ -221,6 +237,7 @@ void MapManager::readScanReply(NetworkResponse* reply) {
     logLine("%s", styledJson(data));
     Retained<ObjectVector> places = ObjectVector::create();
     extractPoi(data, places);
+    showPlaces(places);
     readNewMarket(data["market"]);
     readTrainCounts(data["trainList"]);
 }
@@ -236,12 +253,14 @@ void MapManager::readNewMarket(JsonView markets) {
 
 void MapManager::readMapData(NetworkResponse* reply) {
     const JsonView data = reply->data();
-    // A failed reload must not empty the nests and dojos or give back the battles of the day.
-    if (!data.isObject()) return;
+    // A failed reload must not empty the nests and dojos or give back the battles of the day; Java still hears
+    // that the push is over.
+    if (!data.isObject()) return updatePOI(Retained<ObjectVector>{ObjectVector::create()});
 
     replaceNests(data["nest"]);
     Retained<ObjectVector> places = ObjectVector::create();
     extractPoi(data["scanList"], places);
+    showPlaces(places);
     readTrainCounts(data["scanList"]["trainList"]);
     MarketManager::getInstance()->initWithJson(data["market"]);
     ObserverManager::postMessage(kShowMarket);
@@ -259,6 +278,14 @@ void MapManager::readMapData(NetworkResponse* reply) {
 
     const int battled = replaceDaoguans(data["daoguan"]);
     daoguanBattleLeftNumber_ = SettingModel::paramsOf(kDojoBattles)[0].integer(kUsualDojoBattles) - battled;
+    refreshMapUI();
+}
+
+void MapManager::showPlaces(ObjectVector* places) {
+    dispersePOIs(places, [](float longitude1, float latitude1, float longitude2, float latitude2) {
+        return distance(longitude1, latitude1, longitude2, latitude2);
+    });
+    updatePOI(places);
 }
 
 void MapManager::readTrainCounts(JsonView trainList) {
@@ -309,6 +336,7 @@ void MapManager::dispersePOIs(ObjectVector* list, const Distance& distance) {
 // The hunt panel
 
 void MapManager::scanTip(const Location& place, const Rect& region) {
+    showTavin(false);
     logLine("city = %s", place.cityName);
     const std::string provinceId = provinceIdContaining(place.provinceName);
     // Names travel as values: a quote in a city's name must not end up in script text.

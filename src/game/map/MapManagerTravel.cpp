@@ -138,6 +138,21 @@ void MapManager::confirmTransfer_lua(float longitude, float latitude, int gold) 
     confirmTransfer(pointIn(location(), latitude, longitude), gold);
 }
 
+int MapManager::toPlaceCost(float longitude, float latitude) const {
+    const Location from = locationForCost();
+    const Location target = pointIn(location(), latitude, longitude);
+    const TransferCost cost = getTransferCost(from, target, distance(from, target));
+    return cost.allowed ? cost.cost : kPlaneTicket;
+}
+
+std::string MapManager::getFavoriteTransferCost(const FavoritePlaceModel* place) const {
+    if (!place) return "false";
+    const Location from = locationForCost();
+    const Location target = favoriteTarget(*place);
+    const TransferCost cost = getTransferCost(from, target, distance(from, target));
+    return cost.allowed ? std::to_string(cost.cost) : "false";
+}
+
 void MapManager::goToMissionTarget(const std::string& missionId) {
     const LBSMissionModel* mission = LBSMissionManager::getInstance()->getMission(missionId);
     if (!mission) {
@@ -181,6 +196,7 @@ void MapManager::showAirPort() {
         if (airPortShown_ || isVirtual()) return;
         airPortShown_ = true;
     }
+    showTavin(false);
     if (Node* panel = LuaManager::getInstance()->loadNodeFromFile(kAirPortPanel)) {
         Stage::getInstance()->runningScene()->addChild(panel);
     }
@@ -188,6 +204,7 @@ void MapManager::showAirPort() {
 
 void MapManager::backPhysical() {
     virtualTimeDue_ = 0;
+    gotoPhysicalPosition();
     NetworkManager::getInstance()->get("scan/travelcancel", {});
 }
 

@@ -261,7 +261,6 @@ TEST_F(JavaMapTest, ThePositionsTheCitiesAndTheRegionGoBetweenTheGameAndJava) {
     to.longitude = 4;
     EXPECT_EQ(MapManager::distance(from, to), 1234);
     EXPECT_EQ(MapManager::distance(2, 1, 4, 3), 1234) << "Longitude first";
-    EXPECT_EQ(lua<double>("return qm.MapManager:distance(2, 1, 4, 3)"), 1234);
 
     data().setVisibleRegion({22.5, 114, 0.25, 0.5});
     const Rect region = map().scanRange();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "game/map/bridge/MapJava.h"
 #include "game/map/markets/MarketStockModel.h"
 #include "net/NetworkManager.h"
 
@@ -72,8 +73,12 @@ bool MarketManager::sellItem(const std::string& id) const {
 
 void MarketManager::getNewMarket(Callback callback) {
     NetworkManager::getInstance()->get(kRenewal, {}, [this, callback = std::move(callback)](NetworkResponse* reply) {
-        // The map's toast of the refusal is the map view's to show.
-        if (reply->succeeded()) initWithJson(reply->data()["market"]);
+        // A refusal keeps the market open and its marker, and says why on the map.
+        if (reply->succeeded()) {
+            initWithJson(reply->data()["market"]);
+        } else {
+            MapJava::showMessage(reply->message());
+        }
         if (callback) callback(reply->succeeded(), reply->message());
     });
 }

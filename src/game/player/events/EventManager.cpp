@@ -80,6 +80,7 @@ void setMapCapacity(JsonView params) {
     MapManager* map = MapManager::getInstance();
     map->set_energyCDLeft(params["capacityCD"]["lct"].integer());
     map->set_energyCount(params["capacity"].integer());
+    if (map->isOnMap()) map->refreshEnergy();
 }
 
 void setVipLevel(JsonView params) {
