@@ -4,6 +4,8 @@
 #include "core/seams/Shell.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
+#include "game/map/favorites/FavoriteModels.h"
+#include "game/map/markets/MarketManager.h"
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
 #include "game/map/poi/MissionPOIModel.h"
@@ -266,6 +268,136 @@ TEST_F(JavaMapTest, ThePositionsTheCitiesAndTheRegionGoBetweenTheGameAndJava) {
     const Rect region = map().scanRange();
     EXPECT_EQ(std::tuple(region.left(), region.bottom(), region.size.width, region.size.height),
               std::tuple(22.5F, 114.0F, 0.25F, 0.5F));
+}
+
+TEST_F(JavaMapTest, EveryReloadAndScanEndsItsPushAndARefusedReloadOnlyEndsIt) {
+    signInAsAdvanced();
+    java_.forgetCalls();
+    map().loadMapData();
+    awaitReplies();
+    std::vector<std::string> calls = told();
+    ASSERT_GE(calls.size(), 3U);
+    EXPECT_THAT(calls[0], ::testing::StartsWith("UIFragment.set"));
+    EXPECT_THAT(calls[0], ::testing::EndsWith(", 501)"));
+    EXPECT_EQ(calls[calls.size() - 2], "MapViewNormal.setIsGetResponse(true)");
+    EXPECT_EQ(calls.back(), "MapViewNormal.refreshUI()");
+    EXPECT_FALSE(java_.callsTo("getFavoriteDistance").empty()) << "Places are spread by the map's distances";
+
+    refuseNext("scan/all", 7, "later");
+    java_.forgetCalls();
+    map().loadMapData();
+    awaitReplies();
+    EXPECT_THAT(told(), ElementsAre("MapViewNormal.setIsGetResponse(true)"));
+    EXPECT_EQ(map().myNests()->size(), 2) << "The nests are kept";
+
+    data().setVisibleRegion({25.5, 121.25, 0.25, 0.5});
+    java_.forgetCalls();
+    lua("qm.MapManager:getInstance():scanPOI()");
+    awaitReplies();
+    EXPECT_EQ(sent("scan/event").parameter("minlat"), "25.500000");
+    EXPECT_EQ(sent("scan/event").parameter("maxlng"), "121.750000");
+    EXPECT_EQ(told().back(), "MapViewNormal.setIsGetResponse(true)");
+}
+
+TEST_F(JavaMapTest, EnteringTheMapLooksAtThePositionInForce) {
+    struct Case {
+        const char* story;
+        int stayEnds;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"no stay", 0, {"UIFragment.gotoPhysicalPosition(22.5, 114)"}},
+        {"a stay whose time is up",
+         static_cast<int>(kStartTime) - 1,
+         {"UIFragment.gotoVirtualPosition(31.2, 121.4)", "UIFragment.setAllCityInfo(22.5, 114, 31.2, 121.4)"}},
+        {"a stay",
+         static_cast<int>(kStartTime) + 60,
+         {"UIFragment.gotoVirtualPosition(31.2, 121.4)", "UIFragment.setAllCityInfo(22.5, 114, 31.2, 121.4)"}},
+    };
+    signInAsAdvanced();
+    map().setPhysicalCoordinate(22.5, 114);
+    map().setVirtualCoordinate(31.2, 121.4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        map().setVirtualTimeDue(c.stayEnds);
+        java_.forgetCalls();
+        map().onEnter();
+        EXPECT_EQ(told(), c.told);
+        awaitReplies();
+        EXPECT_EQ(sent("scan/all").path, "scan/all");
+    }
+}
+
+TEST_F(JavaMapTest, PanelsOverTheMapBringTheGamesViewFirst) {
+    ViewsShell shell;
+    signInAsAdvanced();
+    const std::function<void()> panels[] = {
+        [] { map().scanUser(); },
+        [this] { lua("qm.MapManager:getInstance():scanTip()"); },
+        [] { map().showAirPort(); },
+    };
+    for (const auto& open : panels) {
+        shell.tavinVisible = false;
+        java_.forgetCalls();
+        open();
+        EXPECT_TRUE(shell.tavinVisible);
+        ASSERT_FALSE(told().empty());
+        EXPECT_EQ(told().front(), "UIFragment.exitMapForMark()");
+    }
+}
+
+TEST_F(JavaMapTest, ARefusedMarketRenewalSaysWhyOnTheMap) {
+    signInAsAdvanced();
+    MarketManager::getInstance()->getNewMarket(nullptr);
+    awaitReplies();
+    java_.forgetCalls();
+    MarketManager::getInstance()->getNewMarket(nullptr);
+    awaitReplies();
+    EXPECT_THAT(told(), ElementsAre(R"(MapViewNormal.showMessage("市集還沒有新貨，請稍後再來"))"));
+    EXPECT_TRUE(MarketManager::getInstance()->isMarketVisible());
+}
+
+TEST_F(JavaMapTest, FavouritesAndTripsArePricedByTheMapsDistance) {
+    signInAsAdvanced();
+    map().loadMapData();
+    awaitReplies();
+    double metres = 0;
+    java_.answerWith("getFavoriteDistance",
+                     [&metres](const JavaRecorder::Call&) { return Java::Value{static_cast<float>(metres)}; });
+
+    for (const auto& [distance, near] : {std::pair{39.5, true}, std::pair{40.0, false}}) {
+        metres = distance;
+        EXPECT_EQ(map().isPlaceInFavorite(25.0401, 121.5702), near) << distance;
+    }
+    EXPECT_EQ(lua<bool>("return qm.MapManager:getInstance():isPlaceInFavorite(25, 121)"), false);
+
+    const FavoritePlaceModel* favourite = map().favoritePlaces()->all<FavoritePlaceModel>().front();
+    const MapManager::Location from = map().locationForCost();
+    for (const double distance : {2500.0, 12000.0, 90000.0}) {
+        SCOPED_TRACE(distance);
+        metres = distance;
+        const auto toFavourite = MapManager::getTransferCost(from, MapManager::favoriteTarget(*favourite), distance);
+        EXPECT_EQ(map().getFavoriteTransferCost(favourite),
+                  toFavourite.allowed ? std::to_string(toFavourite.cost) : "false");
+        MapManager::Location point = from;
+        point.latitude = 25.1F;
+        point.longitude = 121.6F;
+        const auto toPoint = MapManager::getTransferCost(from, point, distance);
+        EXPECT_EQ(lua<int>("return qm.MapManager:getInstance():toPlaceCost(121.6, 25.1)"),
+                  toPoint.allowed ? toPoint.cost : -1);
+    }
+    const auto calls = java_.callsTo("getFavoriteDistance");
+    EXPECT_EQ(std::get<double>(calls.back().arguments.at(2)), double{25.1F}) << "Latitude first towards Java";
+}
+
+TEST_F(JavaMapTest, TheMapsEnergyIsRedrawnWhenAnEventChangesItOnTheMap) {
+    applyEvents(R"([{"eventType": 23, "params": {"capacity": 5, "capacityCD": {"lct": 60}}}])");
+    EXPECT_THAT(told(), IsEmpty()) << "Not on the map";
+    map().enterLBS();
+    java_.forgetCalls();
+    applyEvents(R"([{"eventType": 23, "params": {"capacity": 4, "capacityCD": {"lct": 30}}}])");
+    EXPECT_THAT(told(), ElementsAre("MapViewNormal.initEnergyInfo()"));
+    EXPECT_EQ(map().energyCount(), 4);
 }
 
 }  // namespace
