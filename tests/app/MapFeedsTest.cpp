@@ -1,3 +1,4 @@
+#include "app/AppController.h"
 #include "app/AppTest.h"
 #include "core/containers/ObjectVector.h"
 #include "game/map/MapManager.h"
@@ -57,6 +58,34 @@ TEST_F(MapFeedsTest, ALogoutForgetsTheMapsPlacesAndTheNextAccountBringsItsOwn) {
     EXPECT_EQ(map().virtualTimeLeft(), -1);
     EXPECT_FALSE(map().petsForDaoGuan().contains("p2"));
     EXPECT_EQ(map().daoguanForPet("p1"), "");
+}
+
+TEST_F(MapFeedsTest, TheMapIsEnteredByAFeatureAndLeftForHomeOrForALogout) {
+    playToHome();
+    for (const int feature : {101, 103, 104}) {
+        SCOPED_TRACE(feature);
+        java_.forgetCalls();
+        ASSERT_TRUE(AppController::getInstance()->openFeature(feature));
+        EXPECT_TRUE(map().isOnMap());
+        EXPECT_FALSE(AppController::getInstance()->isTavinVisible());
+        EXPECT_FALSE(isShown("Home"));
+        EXPECT_EQ(java_.callsTo("enterMap").size(), 1U);
+
+        AppController::getInstance()->returnToHome();
+        EXPECT_FALSE(map().isOnMap());
+        EXPECT_TRUE(AppController::getInstance()->isTavinVisible());
+        EXPECT_TRUE(isShown("Home"));
+        EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
+    }
+
+    AppController::getInstance()->openFeature(101);
+    java_.forgetCalls();
+    AppController::getInstance()->logout();
+    EXPECT_FALSE(map().isOnMap());
+    EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
+    EXPECT_FALSE(isShown("Login")) << "The map closes first";
+    runFor(0.5);
+    EXPECT_TRUE(isShown("Login"));
 }
 
 TEST_F(MapFeedsTest, ARecordThatSaysNothingOfTheMapGivesItsDefaults) {
