@@ -114,10 +114,16 @@ void MapManager::confirmTransfer(const Location& target, int gold,
                                  std::function<void(NetworkResponse* reply)> callback) {
     RequestParams params{{"lat", target.latitude}, {"lng", target.longitude}, {"gold", gold}};
     if (const ProvinceModel* province = provinceNamed(target.provinceName)) params["province"] = province->id();
+    params["sparam"] = encodeScanParams();
     NetworkManager::getInstance()->get("scan/travel", std::move(params),
                                        [target, gold, callback = std::move(callback)](NetworkResponse* reply) {
-                                           if (reply->code() == Network::Code::kSuccess)
-                                               getInstance()->beginStay(target, gold, reply->data());
+                                           MapManager* map = getInstance();
+                                           if (reply->code() == Network::Code::kSuccess) {
+                                               map->beginStay(target, gold, reply->data());
+                                               map->gotoVirtualPosition();
+                                           } else {
+                                               map->gotoPhysicalPosition();
+                                           }
                                            if (callback) callback(reply);
                                        });
 }
@@ -173,6 +179,7 @@ void MapManager::goToMissionTarget(const std::string& missionId) {
 void MapManager::planeToCity(CityModel* city) {
     if (!city) return;
     const Vec2 point = city->coordinate();
+    showLocation(point);
     Location target;
     target.latitude = point.x;
     target.longitude = point.y;
@@ -188,6 +195,7 @@ void MapManager::moveToAirPort(const std::string& airportId) {
     if (!airport) return;
     airPort_ = airport;
     setPhysicalCoordinate(airport->coordinate().x, airport->coordinate().y);
+    gotoPhysicalPosition();
 }
 
 void MapManager::showAirPort() {

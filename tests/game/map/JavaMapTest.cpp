@@ -12,6 +12,8 @@
 #include "game/map/poi/NestPOIModel.h"
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
+#include "game/map/tables/CityModel.h"
+#include "server/Wire.h"
 #include "support/GameTest.h"
 #include "support/RecordedSounds.h"
 
@@ -388,6 +390,40 @@ TEST_F(JavaMapTest, FavouritesAndTripsArePricedByTheMapsDistance) {
     }
     const auto calls = java_.callsTo("getFavoriteDistance");
     EXPECT_EQ(std::get<double>(calls.back().arguments.at(2)), double{25.1F}) << "Latitude first towards Java";
+}
+
+TEST_F(JavaMapTest, ATripMovesTheMapToWhereThePlayerEndsUp) {
+    signInAsAdvanced();
+    map().setPhysicalCoordinate(25.04, 121.56);
+    MapManager::Location target;
+    target.latitude = 24.15;
+    target.longitude = 120.67;
+
+    java_.forgetCalls();
+    map().confirmTransfer(target, 0);
+    awaitReplies();
+    EXPECT_THAT(told(), ElementsAre("UIFragment.gotoVirtualPosition(24.15, 120.67)"));
+    const auto envelope = Sandbox::Wire::percentDecoded(sent("scan/travel").parameter("sparam"));
+    ASSERT_TRUE(envelope);
+    const auto scanParameters = Sandbox::Wire::openEnvelope(*envelope);
+    ASSERT_TRUE(scanParameters) << "The trip carries the scan parameters, enciphered";
+    EXPECT_EQ(JsonView{json(*scanParameters)}["lat"].real(), 25.04);
+
+    refuseNext("scan/travel", 9, "太遠了");
+    java_.forgetCalls();
+    map().confirmTransfer(target, 0);
+    awaitReplies();
+    EXPECT_THAT(told(), ElementsAre("UIFragment.gotoPhysicalPosition(25.04, 121.56)"));
+
+    java_.forgetCalls();
+    map().planeToCity(findRow<CityModel>("110"));
+    map().backPhysical();
+    map().moveToAirPort("99");
+    const std::vector<std::string> calls = told();
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_THAT(calls[0], ::testing::StartsWith("UIFragment.showLocation(25.03"));
+    EXPECT_EQ(calls[1], "UIFragment.gotoPhysicalPosition(25.04, 121.56)") << "An airport without a row moves nothing";
+    awaitReplies();
 }
 
 TEST_F(JavaMapTest, TheMapsEnergyIsRedrawnWhenAnEventChangesItOnTheMap) {
