@@ -13,6 +13,7 @@
 #include "game/map/bridge/MapData.h"
 #include "game/map/bridge/MapJava.h"
 #include "game/map/favorites/FavoriteModels.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/missions/LBSMissionModels.h"
 #include "game/map/places/NestTables.h"
 #include "game/map/places/TrainModel.h"
@@ -135,6 +136,23 @@ void pushMarker(const BasicPOIModel& place, int index) {
     }
 }
 
+enum class MissionTip : int { Accepted = 0, Finished = 1 };
+
+/// The Java map's tip for a mission; none for a mission without a row.
+void showMissionTip(const std::string& missionId, MissionTip kind) {
+    const LBSMissionConfigModel* row = LBSMissionManager::getMissionConfig(missionId);
+    if (!row) return;
+    MapJava::showMissionTip(static_cast<int>(kind), row->title(), "icon/lbsmission/" + row->acceptnpc() + ".png");
+}
+
+/// The missions finished while the player was away from the map, one tip each, oldest first.
+void showMissionFinishTips() {
+    LBSMissionManager* missions = LBSMissionManager::getInstance();
+    for (std::string id = missions->popMissionFinishEvent(); !id.empty(); id = missions->popMissionFinishEvent()) {
+        showMissionTip(id, MissionTip::Finished);
+    }
+}
+
 }  // namespace
 
 void MapManager::enterLBS() {
@@ -169,6 +187,7 @@ void MapManager::hideTavin() {
     Shell::get().setTavinVisible(false);
     mapData().native_enterLBS(static_cast<int>(EnterMapFlag::Returning));
     refreshMapUI();
+    showMissionFinishTips();
 }
 
 void MapManager::gotoPhysicalPosition() {

@@ -6,6 +6,7 @@
 #include "game/map/bridge/MapData.h"
 #include "game/map/favorites/FavoriteModels.h"
 #include "game/map/markets/MarketManager.h"
+#include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
 #include "game/map/poi/MissionPOIModel.h"
@@ -424,6 +425,21 @@ TEST_F(JavaMapTest, ATripMovesTheMapToWhereThePlayerEndsUp) {
     EXPECT_THAT(calls[0], ::testing::StartsWith("UIFragment.showLocation(25.03"));
     EXPECT_EQ(calls[1], "UIFragment.gotoPhysicalPosition(25.04, 121.56)") << "An airport without a row moves nothing";
     awaitReplies();
+}
+
+TEST_F(JavaMapTest, BackOnTheMapTheMissionsFinishedMeanwhileAreToldOneByOne) {
+    signInAsAdvanced();
+    LBSMissionManager::getInstance()->initWithJson(json(R"({"task": [{"id": 5001}, {"id": 5002}]})"));
+    for (const char* id : {"5002", "5001", "9999"}) LBSMissionManager::getInstance()->finishMission(id);
+    java_.forgetCalls();
+    map().hideTavin();
+    EXPECT_THAT(told(),
+                ElementsAre("TavinActivity.enterMap(1)", "MapViewNormal.refreshUI()",
+                            R"(MapViewNormal.showMissionTip(1, "夜市尋味", "icon/lbsmission/npc_cook.png"))",
+                            R"(MapViewNormal.showMissionTip(1, "濕地巡禮", "icon/lbsmission/npc_warden.png"))"));
+    java_.forgetCalls();
+    map().hideTavin();
+    EXPECT_EQ(told().size(), 2U) << "Each tip is shown once";
 }
 
 TEST_F(JavaMapTest, TheMapsEnergyIsRedrawnWhenAnEventChangesItOnTheMap) {
