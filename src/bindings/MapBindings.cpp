@@ -200,6 +200,7 @@ void bindJavaMap(Module& qm) {
         .method("cancelBrowse", &MapManager::cancelBrowse)
         .method("clearUsers", &MapManager::clearUsers)
         .method("refreshEnergy", &MapManager::refreshEnergy)
+        .method("refreshDaoGuanAnnotations", &MapManager::refreshDaoGuanAnnotations)
         .method("saveFavoriteSnapshot", &MapManager::saveFavoriteSnapshot)
         .method("showMessage", &MapManager::showMessage)
         .method("showReTransfer", &MapManager::showReTransfer)

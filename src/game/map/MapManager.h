@@ -306,6 +306,8 @@ public:
     /// After a trip was paid for.
     void updateMoney() { refreshMapUI(); }
     void clearUsers() { nearUsersShown_ = false; }
+    /// Draws the dojo of the province in force, once the player may fight dojos.
+    void refreshDaoGuanAnnotations();
     /// Travels to a favourite place for that cost.
     void transferToFavoritePlace(const FavoritePlaceModel* place, int cost);
     /// Places the places of the list on the Java map, one marker at a time, and tells Java when the push is over.

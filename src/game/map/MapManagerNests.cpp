@@ -17,6 +17,7 @@ void MapManager::reloadDaoguanData() {
     NetworkManager::getInstance()->get("dojo/all", {}, [this](NetworkResponse* reply) {
         if (!reply->succeeded()) return;
         replaceDaoguans(reply->data()["list"]);
+        refreshDaoGuanAnnotations();
     });
 }
 

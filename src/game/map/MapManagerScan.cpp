@@ -278,6 +278,7 @@ void MapManager::readMapData(NetworkResponse* reply) {
 
     const int battled = replaceDaoguans(data["daoguan"]);
     daoguanBattleLeftNumber_ = SettingModel::paramsOf(kDojoBattles)[0].integer(kUsualDojoBattles) - battled;
+    refreshDaoGuanAnnotations();
     refreshMapUI();
 }
 

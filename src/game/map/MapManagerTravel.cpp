@@ -187,7 +187,9 @@ void MapManager::planeToCity(CityModel* city) {
     if (const ProvinceModel* province = findRow<ProvinceModel>(city->provinceId())) {
         target.provinceName = province->amapName();
     }
-    confirmTransfer(target, kPlaneTicket);
+    // The dojo of the province flown to, or still that of the one left.
+    confirmTransfer(target, kPlaneTicket,
+                    [](NetworkResponse* /*reply*/) { getInstance()->refreshDaoGuanAnnotations(); });
 }
 
 void MapManager::moveToAirPort(const std::string& airportId) {
