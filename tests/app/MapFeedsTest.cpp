@@ -2,6 +2,7 @@
 #include "app/AppTest.h"
 #include "core/containers/ObjectVector.h"
 #include "game/map/MapManager.h"
+#include "game/map/bridge/MapData.h"
 #include "game/map/tables/AirPortModel.h"
 
 namespace Testing {
@@ -86,6 +87,16 @@ TEST_F(MapFeedsTest, TheMapIsEnteredByAFeatureAndLeftForHomeOrForALogout) {
     EXPECT_FALSE(isShown("Login")) << "The map closes first";
     runFor(0.5);
     EXPECT_TRUE(isShown("Login"));
+}
+
+TEST_F(MapFeedsTest, EnergyIsBoughtOverTheMap) {
+    playToHome();
+    AppController::getInstance()->openFeature(101);
+    MapData::getInstance()->buyEnergy();
+    settle();
+    EXPECT_EQ(java_.callsTo("exitMapForMark").size(), 1U);
+    EXPECT_TRUE(AppController::getInstance()->isTavinVisible());
+    EXPECT_EQ(argumentsOfPanel("gui.ui.buy.QuickBuy"), "3");
 }
 
 TEST_F(MapFeedsTest, ARecordThatSaysNothingOfTheMapGivesItsDefaults) {
