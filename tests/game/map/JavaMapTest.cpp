@@ -12,6 +12,7 @@
 #include "game/map/favorites/FavoriteModels.h"
 #include "game/map/markets/MarketManager.h"
 #include "game/map/missions/LBSMissionManager.h"
+#include "game/map/missions/LBSMissionModels.h"
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
 #include "game/map/poi/MissionPOIModel.h"
@@ -19,6 +20,7 @@
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
 #include "game/map/tables/CityModel.h"
+#include "game/social/bosses/BossTables.h"
 #include "server/Wire.h"
 #include "support/GameTest.h"
 #include "support/RecordedSounds.h"
@@ -140,6 +142,28 @@ TEST_F(JavaMapTest, APlaceWhoseRowsAreMissingGetsNoMarkerAndThePushGoesOn) {
     EXPECT_EQ(data().poiNames()[0], "no race");
     EXPECT_TRUE(hasLogged("race is nullptr"));
     EXPECT_TRUE(hasLogged("*************** poi is null"));
+}
+
+TEST_F(JavaMapTest, BubbleColoursTakeTheNearestQualityOfTheSix) {
+    addRows<LBSMissionConfigModel>(
+        R"([{"id": 5901, "acceptnpc": "a", "star": 0}, {"id": 5902, "acceptnpc": "a", "star": 1},
+        {"id": 5903, "acceptnpc": "a", "star": 6}, {"id": 5904, "acceptnpc": "a", "star": 9}])");
+    addRows<BossSoulModel>(R"([{"id": 91, "boss": 1, "quality": -3}, {"id": 92, "boss": 1, "quality": 7}])");
+    ObjectVector* places = ObjectVector::create();
+    for (const char* id : {"5901", "5902", "5903", "5904"}) {
+        places->push(MissionPOIModel::createWithString(formatText(R"({"id": %s, "type": 2})", id)));
+    }
+    for (const char* id : {"91", "92"}) places->push(BossPOIModel::createWithString(formatText(R"({"id": %s})", id)));
+    map().updatePOI(places);
+
+    std::vector<std::string> bubbles;
+    for (const JavaRecorder::Call& call : java_.callsTo("setMissionPOI"))
+        bubbles.push_back(std::get<std::string>(call.arguments.at(2)));
+    for (const JavaRecorder::Call& call : java_.callsTo("setBossPOI"))
+        bubbles.push_back(std::get<std::string>(call.arguments.at(1)));
+    EXPECT_THAT(bubbles, ElementsAre("ui/images/iOS/QiPao/JingLing/Hui", "ui/images/iOS/QiPao/JingLing/Hui",
+                                     "ui/images/iOS/QiPao/JingLing/Hong", "ui/images/iOS/QiPao/JingLing/Hong",
+                                     "ui/images/iOS/QiPao/JingLing/Hui.png", "ui/images/iOS/QiPao/JingLing/Hong.png"));
 }
 
 TEST_F(JavaMapTest, AnEmptyPushKeepsTheSlotsAndOnlyEndsThePush) {
