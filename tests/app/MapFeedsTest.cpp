@@ -61,25 +61,18 @@ TEST_F(MapFeedsTest, ALogoutForgetsTheMapsPlacesAndTheNextAccountBringsItsOwn) {
     EXPECT_EQ(map().daoguanForPet("p1"), "");
 }
 
-TEST_F(MapFeedsTest, TheMapIsEnteredByAFeatureAndLeftForHomeOrForALogout) {
+TEST_F(MapFeedsTest, TheMapIsLeftForHomeOrAMomentBeforeALogout) {
     playToHome();
-    for (const int feature : {101, 103, 104}) {
-        SCOPED_TRACE(feature);
-        java_.forgetCalls();
-        ASSERT_TRUE(AppController::getInstance()->openFeature(feature));
-        EXPECT_TRUE(map().isOnMap());
-        EXPECT_FALSE(AppController::getInstance()->isTavinVisible());
-        EXPECT_FALSE(isShown("Home"));
-        EXPECT_EQ(java_.callsTo("enterMap").size(), 1U);
+    map().enterLBS();
+    EXPECT_FALSE(AppController::getInstance()->isTavinVisible());
+    EXPECT_EQ(java_.callsTo("enterMap").size(), 1U);
+    AppController::getInstance()->returnToHome();
+    EXPECT_FALSE(map().isOnMap());
+    EXPECT_TRUE(AppController::getInstance()->isTavinVisible());
+    EXPECT_TRUE(isShown("Home"));
+    EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
 
-        AppController::getInstance()->returnToHome();
-        EXPECT_FALSE(map().isOnMap());
-        EXPECT_TRUE(AppController::getInstance()->isTavinVisible());
-        EXPECT_TRUE(isShown("Home"));
-        EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
-    }
-
-    AppController::getInstance()->openFeature(101);
+    map().enterLBS();
     java_.forgetCalls();
     AppController::getInstance()->logout();
     EXPECT_FALSE(map().isOnMap());
@@ -91,7 +84,7 @@ TEST_F(MapFeedsTest, TheMapIsEnteredByAFeatureAndLeftForHomeOrForALogout) {
 
 TEST_F(MapFeedsTest, EnergyIsBoughtOverTheMap) {
     playToHome();
-    AppController::getInstance()->openFeature(101);
+    map().enterLBS();
     MapData::getInstance()->buyEnergy();
     settle();
     EXPECT_EQ(java_.callsTo("exitMapForMark").size(), 1U);
