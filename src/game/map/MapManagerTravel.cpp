@@ -108,6 +108,7 @@ void MapManager::payCost(int cost) {
         user->subReputation(Reputation::kGold, cost);
     }
     lastCost_ = cost;
+    updateMoney();
 }
 
 void MapManager::confirmTransfer(const Location& target, int gold,

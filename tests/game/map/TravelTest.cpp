@@ -100,6 +100,7 @@ TEST_F(TravelTest, ThePlayerCanPayWhatTheyHaveAndPayingTakesIt) {
     EXPECT_FALSE(lua<bool>("return qm.MapManager:getInstance():checkTravelCost(-1)"));
     map().payCost(-5);
     EXPECT_EQ(std::pair(gold(), map().lastCost()), std::pair(300, -5));
+    EXPECT_EQ(java_.callsTo("refreshUI").size(), 4U) << "The map's money is shown anew after each payment";
 }
 
 TEST_F(TravelTest, AnAgreedTripPaysMovesTheStayAndEndsWhenTheServerSays) {
