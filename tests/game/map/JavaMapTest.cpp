@@ -433,7 +433,8 @@ TEST_F(JavaMapTest, ATripMovesTheMapToWhereThePlayerEndsUp) {
     java_.forgetCalls();
     map().confirmTransfer(target, 0);
     awaitReplies();
-    EXPECT_THAT(told(), ElementsAre("UIFragment.gotoVirtualPosition(24.15, 120.67)"));
+    EXPECT_THAT(told(), ElementsAre("MapViewNormal.refreshUI()", "UIFragment.gotoVirtualPosition(24.15, 120.67)"))
+        << "The money paid is shown before the map moves";
     const auto envelope = Sandbox::Wire::percentDecoded(sent("scan/travel").parameter("sparam"));
     ASSERT_TRUE(envelope);
     const auto scanParameters = Sandbox::Wire::openEnvelope(*envelope);
