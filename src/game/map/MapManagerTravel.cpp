@@ -147,7 +147,8 @@ void MapManager::confirmTransfer_lua(float longitude, float latitude, int gold) 
 
 int MapManager::toPlaceCost(float longitude, float latitude) const {
     const Location from = locationForCost();
-    const Location target = pointIn(location(), latitude, longitude);
+    // In the province that the trip is priced from, so never one that needs a ticket.
+    const Location target = pointIn(from, latitude, longitude);
     const TransferCost cost = getTransferCost(from, target, distance(from, target));
     return cost.allowed ? cost.cost : kPlaneTicket;
 }

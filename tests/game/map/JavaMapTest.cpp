@@ -421,6 +421,17 @@ TEST_F(JavaMapTest, FavouritesAndTripsArePricedByTheMapsDistance) {
     }
     const auto calls = java_.callsTo("getFavoriteDistance");
     EXPECT_EQ(std::get<double>(calls.back().arguments.at(2)), double{25.1F}) << "Latitude first towards Java";
+
+    // A stay whose time is up prices from the device's position, and the point lies in that position's province.
+    MapManager::Location elsewhere = map().virtualPos();
+    elsewhere.provinceName = map().physicalPos().provinceName + "外";
+    map().set_virtualPos(elsewhere);
+    map().set_mode(MapManager::Mode::Virtual);
+    map().setVirtualTimeDue(1);
+    metres = 90000;
+    const MapManager::Location physical = map().physicalPos();
+    ASSERT_TRUE(MapManager::getTransferCost(physical, physical, metres).allowed);
+    EXPECT_EQ(map().toPlaceCost(121.6F, 25.1F), MapManager::getTransferCost(physical, physical, metres).cost);
 }
 
 TEST_F(JavaMapTest, ATripMovesTheMapToWhereThePlayerEndsUp) {
