@@ -21,4 +21,12 @@ public final class MapViewFlying {
         Transcript.call();
         ++confirmed;
     }
+
+    // The library's side
+
+    public native long nativeGetVirtualTimeLeft();
+
+    public native int nativeGetBrowseTime();
+
+    public native void nativeSetVirtualTime(int due);
 }

@@ -98,4 +98,47 @@ public final class MapViewNormal {
         Transcript.call(shown);
         missionRedPoint = shown;
     }
+
+    // The library's side
+
+    public native void saoMiao();
+
+    public native double[] getPOITime();
+
+    public native void nativeSetPhysicalPosition(double latitude, double longitude);
+
+    public native void nativeSetVirtualPosition(double latitude, double longitude);
+
+    public native void nativeSetScreenVisible(
+            double latitude, double longitude, double latitudeSpan, double longitudeSpan);
+
+    public native int nativeGetWorkNum();
+
+    public native void nativeShowNearByUser();
+
+    public native int nativeGetEnergy();
+
+    public native int nativeGetEnergyMax();
+
+    public native void nativeSetEnergyCDLeft(int seconds);
+
+    public native void nativeSetEnergyCount(int count);
+
+    public native void nativeBuyEnergy();
+
+    public native boolean nativeIsMarketVisible();
+
+    public native int nativeGetMarketTime();
+
+    public native void nativeUploadFavorite(String icon, String favoriteId);
+
+    public native void nativeShowCollectPanel(double latitude, double longitude, String name);
+
+    public native void nativeCancelBrowse();
+
+    public native void nativeShowScanTip();
+
+    public native void nativeHideTavin();
+
+    public native void nativeClearUsers();
 }

@@ -1,0 +1,241 @@
+// The native methods of the map: cn.orvelle.app.UIFragment, MapViewNormal and MapViewFlying. The Java map calls
+// them on its own threads. The plain figures of the map manager are read and written at once; everything that
+// builds nodes, runs scripts or sends requests goes to the main thread, and the caller does not wait for it.
+
+#include <limits>
+
+#include "core/config/Config.h"
+#include "core/loading/LoadingManager.h"
+#include "engine/base/MainThread.h"
+#include "engine/java/Entry.h"
+#include "game/map/MapManager.h"
+#include "game/map/bridge/MapData.h"
+#include "game/map/markets/MarketManager.h"
+
+using namespace Quillmoor;
+
+namespace {
+
+MapManager& map() {
+    return *MapManager::getInstance();
+}
+
+/// On the main thread, the one task of a small loading run of its own: two calls make two runs.
+void queue(std::function<void()> work) {
+    MainThread::run([work = std::move(work)] {
+        LoadingManager* run = LoadingManager::newInstance(LoadingType::Small);
+        run->addTask([work](LoadingTask* step) {
+            work();
+            step->setFinished();
+        });
+        run->start();
+    });
+}
+
+/// A point with empty names.
+MapManager::Location pointAt(double latitude, double longitude) {
+    MapManager::Location point;
+    point.latitude = latitude;
+    point.longitude = longitude;
+    return point;
+}
+
+MapManager::Location cityOf(JNIEnv* env, jstring address, jstring city, jstring province, jboolean directGoverned,
+                            jboolean secondaryFlag) {
+    MapManager::Location location;
+    location.address = Java::textOf(env, address);
+    location.cityName = Java::textOf(env, city);
+    location.provinceName = Java::textOf(env, province);
+    location.directGovernedCity = directGoverned;
+    location.secondaryFlag = secondaryFlag;
+    return location;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The map's fragment
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeInitMap(JNIEnv*, jobject) {
+    Java::guarded([] { MainThread::run([] { map().onEnter(); }); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeScanTip(JNIEnv*, jobject) {
+    Java::guarded([] { queue([] { map().scanTip(); }); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeScanTipWithParams(JNIEnv*, jobject, jdouble latitude,
+                                                                      jdouble longitude) {
+    Java::guarded([=] { queue([place = pointAt(latitude, longitude)] { map().scanTip(place); }); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeToBrowse(JNIEnv*, jobject, jdouble latitude, jdouble longitude,
+                                                             jint cost) {
+    Java::guarded([=] {
+        MainThread::run([target = pointAt(latitude, longitude), cost] {
+            map().confirmTransfer(target, cost, [](NetworkResponse*) {});
+        });
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeUpdateLocalCity(JNIEnv* env, jobject, jstring address, jstring city,
+                                                                    jstring province, jboolean directGoverned,
+                                                                    jboolean secondaryFlag, jboolean physical) {
+    Java::guarded([&] {
+        map().updatePhysicalCity(cityOf(env, address, city, province, directGoverned, secondaryFlag));
+        if (physical) map().set_mode(MapManager::Mode::Physical);
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeUpdateLocalCityLocation(JNIEnv*, jobject, jdouble latitude,
+                                                                            jdouble longitude) {
+    Java::guarded([=] { map().setPhysicalCoordinate(latitude, longitude); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCity(JNIEnv* env, jobject, jstring address,
+                                                                     jstring city, jstring province,
+                                                                     jboolean directGoverned, jboolean secondaryFlag) {
+    Java::guarded([&] {
+        map().updateVirtualCity(cityOf(env, address, city, province, directGoverned, secondaryFlag));
+        map().set_mode(MapManager::Mode::Virtual);
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCityLocation(JNIEnv*, jobject, jdouble latitude,
+                                                                             jdouble longitude) {
+    Java::guarded([=] { map().setVirtualCoordinate(latitude, longitude); });
+}
+
+JNIEXPORT jobject Java_cn_orvelle_app_UIFragment_nativeGetLocalPosition(JNIEnv* env, jobject) {
+    return Java::guarded([env] {
+        const MapManager::Location device = map().physicalPos();
+        const Java::Ref point = Java::Class{"com/google/android/gms/maps/model/LatLng"}.construct(
+            "(DD)V", device.latitude, device.longitude);
+        return Java::toJava(env, point);
+    });
+}
+
+// The normal panel
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_saoMiao(JNIEnv*, jobject) {
+    Java::guarded([] {
+        logLine("this is cppInterface soamiao !!!");
+        MainThread::run([] { map().scanPOI(); });
+    });
+}
+
+JNIEXPORT jdoubleArray Java_cn_orvelle_app_MapViewNormal_getPOITime(JNIEnv* env, jobject) {
+    return Java::guarded([env] {
+        const std::vector<double> times = MapData::getInstance()->takePOITimes();
+        logLine("cpp delete[] poiTimeArray");
+        return Java::toJava(env, times);
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(JNIEnv*, jobject, jdouble latitude,
+                                                                           jdouble longitude) {
+    Java::guarded([=] { map().setPhysicalCoordinate(latitude, longitude); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetVirtualPosition(JNIEnv*, jobject, jdouble latitude,
+                                                                          jdouble longitude) {
+    Java::guarded([=] { map().setVirtualCoordinate(latitude, longitude); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(JNIEnv*, jobject, jdouble latitude,
+                                                                        jdouble longitude, jdouble latitudeSpan,
+                                                                        jdouble longitudeSpan) {
+    Java::guarded(
+        [=] { MapData::getInstance()->setVisibleRegion({latitude, longitude, latitudeSpan, longitudeSpan}); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetWorkNum(JNIEnv*, jobject) {
+    return Java::guarded([] { return map().workPlaceNumber(); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowNearByUser(JNIEnv*, jobject) {
+    Java::guarded([] { queue([] { map().scanUser(); }); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergy(JNIEnv*, jobject) {
+    return Java::guarded([] { return std::clamp(map().energyCount(), 0, std::max(map().energyMax(), 0)); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyMax(JNIEnv*, jobject) {
+    return Java::guarded([] { return map().energyMax(); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCDLeft(JNIEnv*, jobject, jint seconds) {
+    Java::guarded([=] { map().set_energyCDLeft(seconds); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCount(JNIEnv*, jobject, jint count) {
+    Java::guarded([=] {
+        map().set_energyCount(count);
+        map().set_energyCDLeft(std::numeric_limits<std::int32_t>::max());
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeBuyEnergy(JNIEnv*, jobject) {
+    Java::guarded([] { MainThread::run([] { MapData::getInstance()->buyEnergy(); }); });
+}
+
+JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsMarketVisible(JNIEnv*, jobject) {
+    return Java::guarded([] { return MarketManager::getInstance()->isMarketVisible(); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetMarketTime(JNIEnv*, jobject) {
+    return Java::guarded([] { return MarketManager::getInstance()->closeTime(); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv* env, jobject, jstring icon,
+                                                                      jstring favoriteId) {
+    Java::guarded([&] {
+        MainThread::run(
+            [icon = Java::textOf(env, icon), id = Java::textOf(env, favoriteId)] { map().uploadFavorite(icon, id); });
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowCollectPanel(JNIEnv* env, jobject, jdouble latitude,
+                                                                        jdouble longitude, jstring name) {
+    Java::guarded([&] {
+        MainThread::run([name = Java::textOf(env, name), latitude, longitude] {
+            map().showSaveFavoritePanel(name, latitude, longitude);
+        });
+    });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(JNIEnv*, jobject) {
+    Java::guarded([] { MainThread::run([] { map().backPhysical(); }); });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowScanTip(JNIEnv*, jobject) {
+    Java::guarded([] { queue([] { map().scanTip(); }); });
+}
+
+/// Leaving the engine's view reads tables and finishes events: main-thread work.
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeHideTavin(JNIEnv*, jobject) {
+    Java::guarded([] { MainThread::run([] { map().hideTavin(); }); });
+}
+
+/// The main thread reads the flag as it shows the near players.
+JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(JNIEnv*, jobject) {
+    Java::guarded([] { MainThread::run([] { map().clearUsers(); }); });
+}
+
+// The travel panel
+
+JNIEXPORT jlong Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(JNIEnv*, jobject) {
+    return Java::guarded([] { return jlong{map().virtualTimeLeft()}; });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewFlying_nativeGetBrowseTime(JNIEnv*, jobject) {
+    return Java::guarded([] { return jint{Config::LBS::TransferTime}; });
+}
+
+JNIEXPORT void Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(JNIEnv*, jobject, jint due) {
+    Java::guarded([=] { map().setVirtualTimeDue(due); });
+}
+
+}  // extern "C"
