@@ -24,6 +24,10 @@ public final class MapViewFlying {
 
     // The library's side
 
+    public native int nativeGetTicketNum();
+
+    public native boolean nativeCheckBuyTimeCost();
+
     public native long nativeGetVirtualTimeLeft();
 
     public native int nativeGetBrowseTime();

@@ -114,6 +114,28 @@ public final class MapViewNormal {
 
     public native int nativeGetWorkNum();
 
+    public native int nativeGetLevel();
+
+    public native double nativeGetNestTime();
+
+    public native int nativeGetNestsSize();
+
+    public native int nativeGetEnergyCD();
+
+    public native int nativeGetEnergyCDMax();
+
+    public native int nativeGetGold();
+
+    public native int nativeGetDiamond();
+
+    public native int nativeGetPower();
+
+    public native int nativeGetPowerMax();
+
+    public native int nativeGetFavoriteSize();
+
+    public native boolean nativeIsFullFavorite();
+
     public native void nativeShowNearByUser();
 
     public native int nativeGetEnergy();

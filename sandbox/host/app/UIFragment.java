@@ -208,6 +208,8 @@ public final class UIFragment {
 
     public native void nativeScanTipWithParams(double latitude, double longitude);
 
+    public native boolean nativeCheckTravelCost(int cost);
+
     public native void nativeToBrowse(double latitude, double longitude, int cost);
 
     public native void nativeUpdateLocalCity(

@@ -6,11 +6,13 @@
 
 #include "core/config/Config.h"
 #include "core/loading/LoadingManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/MainThread.h"
 #include "engine/java/Entry.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
 #include "game/map/markets/MarketManager.h"
+#include "platform/android/MapFigures.h"
 
 using namespace Quillmoor;
 
@@ -33,6 +35,13 @@ void queue(std::function<void()> work) {
 }
 
 /// A point with empty names.
+MapFigures figures() {
+    return MapFigures::latest();
+}
+
+/// More than this many favourite places fill the list.
+constexpr int kFavoritePlaces = 4;
+
 MapManager::Location pointAt(double latitude, double longitude) {
     MapManager::Location point;
     point.latitude = latitude;
@@ -58,7 +67,12 @@ extern "C" {
 // The map's fragment
 
 JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeInitMap(JNIEnv*, jobject) {
-    Java::guarded([] { MainThread::run([] { map().onEnter(); }); });
+    Java::guarded([] {
+        MainThread::run([] {
+            MapFigures::publish();
+            map().onEnter();
+        });
+    });
 }
 
 JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeScanTip(JNIEnv*, jobject) {
@@ -68,6 +82,10 @@ JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeScanTip(JNIEnv*, jobject) {
 JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeScanTipWithParams(JNIEnv*, jobject, jdouble latitude,
                                                                       jdouble longitude) {
     Java::guarded([=] { queue([place = pointAt(latitude, longitude)] { map().scanTip(place); }); });
+}
+
+JNIEXPORT jboolean Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(JNIEnv*, jobject, jint cost) {
+    return Java::guarded([=] { return figures().canPay(cost); });
 }
 
 JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeToBrowse(JNIEnv*, jobject, jdouble latitude, jdouble longitude,
@@ -150,6 +168,27 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(JNIEnv*,
         [=] { MapData::getInstance()->setVisibleRegion({latitude, longitude, latitudeSpan, longitudeSpan}); });
 }
 
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetLevel(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().level; });
+}
+
+/// Seconds to the nest that disappears first, by the device clock; 0 when none is still to come.
+JNIEXPORT jdouble Java_cn_orvelle_app_MapViewNormal_nativeGetNestTime(JNIEnv*, jobject) {
+    return Java::guarded([] {
+        const double now = static_cast<double>(Clock::now());
+        double soonest = 0;
+        for (const double disappears : figures().nestDisappearTimes) {
+            const double left = disappears - now;
+            if (left > 0 && (soonest == 0 || left < soonest)) soonest = left;
+        }
+        return soonest;
+    });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetNestsSize(JNIEnv*, jobject) {
+    return Java::guarded([] { return static_cast<jint>(figures().nestDisappearTimes.size()); });
+}
+
 JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetWorkNum(JNIEnv*, jobject) {
     return Java::guarded([] { return map().workPlaceNumber(); });
 }
@@ -177,8 +216,32 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCount(JNIEnv*, j
     });
 }
 
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCD(JNIEnv*, jobject) {
+    return Java::guarded([] { return std::min(figures().energyPeriod, std::max(map().energyCDLeft(), 0)); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCDMax(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().energyPeriod; });
+}
+
 JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeBuyEnergy(JNIEnv*, jobject) {
     Java::guarded([] { MainThread::run([] { MapData::getInstance()->buyEnergy(); }); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetGold(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().gold; });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetDiamond(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().diamond; });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetPower(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().power; });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetPowerMax(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().powerMax; });
 }
 
 JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsMarketVisible(JNIEnv*, jobject) {
@@ -187,6 +250,14 @@ JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsMarketVisible(JNIEn
 
 JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetMarketTime(JNIEnv*, jobject) {
     return Java::guarded([] { return MarketManager::getInstance()->closeTime(); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetFavoriteSize(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().favoriteCount; });
+}
+
+JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsFullFavorite(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().favoriteCount > kFavoritePlaces; });
 }
 
 JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv* env, jobject, jstring icon,
@@ -225,6 +296,17 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(JNIEnv*, jobje
 }
 
 // The travel panel
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewFlying_nativeGetTicketNum(JNIEnv*, jobject) {
+    return Java::guarded([] { return figures().planeTickets; });
+}
+
+JNIEXPORT jboolean Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(JNIEnv*, jobject) {
+    return Java::guarded([] {
+        const MapFigures latest = figures();
+        return latest.canPay(latest.lastCost);
+    });
+}
 
 JNIEXPORT jlong Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(JNIEnv*, jobject) {
     return Java::guarded([] { return jlong{map().virtualTimeLeft()}; });

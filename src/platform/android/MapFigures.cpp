@@ -1,0 +1,78 @@
+#include "platform/android/MapFigures.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "core/containers/ObjectVector.h"
+#include "core/tables/SettingModel.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/Scheduler.h"
+#include "game/map/MapManager.h"
+#include "game/map/poi/BasicPOIModel.h"
+#include "game/player/CurrentUser.h"
+#include "game/player/UserModel.h"
+
+namespace Quillmoor {
+namespace {
+
+constexpr SettingId kEnergyPeriod{10026};
+
+std::mutex figuresLock;
+MapFigures published;
+std::atomic<bool> publishing = false;
+
+MapFigures gather() {
+    MapFigures figures;
+    MapManager& map = *MapManager::getInstance();
+    if (const UserModel* user = currentUser()) {
+        if (const UserExperienceModel* experience = user->exp()) {
+            figures.level = experience->level();
+            figures.power = experience->energy();
+            figures.powerMax = experience->maxEnergy();
+        }
+        figures.gold = user->getReputation(Reputation::kGold);
+        figures.diamond = user->getReputation(Reputation::kDiamonds);
+        figures.planeTickets = MapManager::planeTicketNumber();
+        figures.player = true;
+    }
+    figures.energyPeriod = SettingModel::paramsOf(kEnergyPeriod)[0].integer();
+    figures.lastCost = map.lastCost();
+    if (const ObjectVector* nests = map.myNests()) {
+        for (const BasicPOIModel* nest : nests->all<BasicPOIModel>()) {
+            figures.nestDisappearTimes.push_back(nest->disappearTime());
+        }
+    }
+    if (const ObjectVector* places = map.favoritePlaces()) figures.favoriteCount = places->size();
+    return figures;
+}
+
+void store() {
+    MapFigures figures = gather();
+    const std::lock_guard lock{figuresLock};
+    published = std::move(figures);
+}
+
+}  // namespace
+
+MapFigures MapFigures::latest() {
+    if (!publishing.exchange(true)) MainThread::post(publish);
+    const std::lock_guard lock{figuresLock};
+    return published;
+}
+
+void MapFigures::publish() {
+    publishing = true;
+    store();
+    static const char tag = 0;
+    if (!Scheduler::getInstance()->isScheduled(&tag, "publish")) {
+        Scheduler::getInstance()->everyFrame(&tag, "publish", [](float) { store(); });
+    }
+}
+
+bool MapFigures::canPay(int cost) const {
+    if (!player) return false;
+    if (cost == MapManager::kPlaneTicket) return planeTickets >= 1;
+    return gold >= cost;
+}
+
+}  // namespace Quillmoor

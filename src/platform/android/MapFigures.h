@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+namespace Quillmoor {
+
+/// What the Java map reads of the player, the tables, the nests and the favourites. The main thread owns all of
+/// those and changes them at will, so it publishes a copy of these figures every frame; the Java threads read the
+/// copy under a short lock and never wait for the main thread.
+struct MapFigures {
+    /// Without a signed-in player every figure of the player is 0.
+    bool player = false;
+    int level = 0;
+    int gold = 0;
+    int diamond = 0;
+    int power = 0;
+    int powerMax = 0;
+    int planeTickets = 0;
+    /// The first value of setting "10026", the seconds that a point of energy takes; 0 without it.
+    int energyPeriod = 0;
+    /// Of the trip last priced.
+    int lastCost = 0;
+    /// Device seconds at which each of the player's nests disappears.
+    std::vector<double> nestDisappearTimes;
+    int favoriteCount = 0;
+
+    /// The last copy, and a standing order for the next ones.
+    static MapFigures latest();
+    /// On the main thread: a copy now, and one every frame from here on.
+    static void publish();
+    /// Whether a figure of this trip's cost can be paid, as the map manager would answer it.
+    bool canPay(int cost) const;
+};
+
+}  // namespace Quillmoor
