@@ -136,6 +136,12 @@ public final class MapViewNormal {
 
     public native boolean nativeIsFullFavorite();
 
+    public native boolean nativeIsCollectedSamePlace(double latitude, double longitude);
+
+    public native boolean nativeCheckUserLevel(String featureId);
+
+    public native int nativeGetUserLevel(String featureId);
+
     public native void nativeShowNearByUser();
 
     public native int nativeGetEnergy();

@@ -40,7 +40,9 @@ MapFigures figures() {
 }
 
 /// More than this many favourite places fill the list.
-constexpr int kFavoritePlaces = 4;
+constexpr std::size_t kFavoritePlaces = 4;
+/// Metres within which a point counts as a favourite place already kept.
+constexpr double kSamePlace = 40;
 
 MapManager::Location pointAt(double latitude, double longitude) {
     MapManager::Location point;
@@ -168,6 +170,14 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(JNIEnv*,
         [=] { MapData::getInstance()->setVisibleRegion({latitude, longitude, latitudeSpan, longitudeSpan}); });
 }
 
+JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeCheckUserLevel(JNIEnv* env, jobject, jstring featureId) {
+    return Java::guarded([&] { return figures().isUnlocked(Java::textOf(env, featureId)); });
+}
+
+JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetUserLevel(JNIEnv* env, jobject, jstring featureId) {
+    return Java::guarded([&] { return figures().featureLevel(Java::textOf(env, featureId)); });
+}
+
 JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetLevel(JNIEnv*, jobject) {
     return Java::guarded([] { return figures().level; });
 }
@@ -253,11 +263,22 @@ JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetMarketTime(JNIEnv*, jo
 }
 
 JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetFavoriteSize(JNIEnv*, jobject) {
-    return Java::guarded([] { return figures().favoriteCount; });
+    return Java::guarded([] { return static_cast<jint>(figures().favoriteTargets.size()); });
 }
 
 JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsFullFavorite(JNIEnv*, jobject) {
-    return Java::guarded([] { return figures().favoriteCount > kFavoritePlaces; });
+    return Java::guarded([] { return figures().favoriteTargets.size() > kFavoritePlaces; });
+}
+
+/// The Java map measures; the list is the one that the main thread last published.
+JNIEXPORT jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsCollectedSamePlace(JNIEnv*, jobject, jdouble latitude,
+                                                                                jdouble longitude) {
+    return Java::guarded([=] {
+        const MapManager::Location point = pointAt(latitude, longitude);
+        return std::ranges::any_of(figures().favoriteTargets, [&point](const MapManager::Location& place) {
+            return MapManager::distance(place, point) < kSamePlace;
+        });
+    });
 }
 
 JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv* env, jobject, jstring icon,

@@ -4,10 +4,13 @@
 #include <mutex>
 
 #include "core/containers/ObjectVector.h"
+#include "core/tables/DataManager.h"
 #include "core/tables/SettingModel.h"
+#include "core/tables/UIInfoModel.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Scheduler.h"
 #include "game/map/MapManager.h"
+#include "game/map/favorites/FavoriteModels.h"
 #include "game/map/poi/BasicPOIModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
@@ -42,7 +45,14 @@ MapFigures gather() {
             figures.nestDisappearTimes.push_back(nest->disappearTime());
         }
     }
-    if (const ObjectVector* places = map.favoritePlaces()) figures.favoriteCount = places->size();
+    if (const ObjectVector* places = map.favoritePlaces()) {
+        for (const FavoritePlaceModel* place : places->all<FavoritePlaceModel>()) {
+            figures.favoriteTargets.push_back(MapManager::favoriteTarget(*place));
+        }
+    }
+    for (const UIInfoModel* feature : DataManager::getInstance()->getAll<UIInfoModel>()) {
+        figures.featureLevels.emplace(feature->id(), feature->level());
+    }
     return figures;
 }
 
@@ -73,6 +83,20 @@ bool MapFigures::canPay(int cost) const {
     if (!player) return false;
     if (cost == MapManager::kPlaneTicket) return planeTickets >= 1;
     return gold >= cost;
+}
+
+}  // namespace Quillmoor
+
+namespace Quillmoor {
+
+int MapFigures::featureLevel(const std::string& featureId) const {
+    const auto found = featureLevels.find(featureId);
+    return found == featureLevels.end() ? 0 : found->second;
+}
+
+bool MapFigures::isUnlocked(const std::string& featureId) const {
+    const auto found = featureLevels.find(featureId);
+    return player && found != featureLevels.end() && level >= found->second;
 }
 
 }  // namespace Quillmoor

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
+
+#include "game/map/MapManager.h"
 
 namespace Quillmoor {
 
@@ -22,7 +26,10 @@ struct MapFigures {
     int lastCost = 0;
     /// Device seconds at which each of the player's nests disappears.
     std::vector<double> nestDisappearTimes;
-    int favoriteCount = 0;
+    /// Where trips to the favourite places go.
+    std::vector<MapManager::Location> favoriteTargets;
+    /// The unlock level of each feature row, by its id.
+    std::map<std::string, int> featureLevels;
 
     /// The last copy, and a standing order for the next ones.
     static MapFigures latest();
@@ -30,6 +37,10 @@ struct MapFigures {
     static void publish();
     /// Whether a figure of this trip's cost can be paid, as the map manager would answer it.
     bool canPay(int cost) const;
+    /// 0 for a feature that the table lacks.
+    int featureLevel(const std::string& featureId) const;
+    /// False for a feature that the table lacks, or without a player.
+    bool isUnlocked(const std::string& featureId) const;
 };
 
 }  // namespace Quillmoor

@@ -87,6 +87,16 @@ TEST_F(MapEntriesTest, TheJavaThreadReadsThePlayerAsTheMainThreadLastPublishedIt
     EXPECT_TRUE(Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(nullptr, nullptr, 500));
     EXPECT_FALSE(Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(nullptr, nullptr, 501));
 
+    setFeatureLevel(9901, 12);
+    setFeatureLevel(9902, 13);
+    runFrames();
+    const MapFigures figures = MapFigures::latest();
+    for (const auto& [feature, level, unlocked] :
+         {std::tuple{"9901", 12, true}, {"9902", 13, false}, {"no such feature", 0, false}}) {
+        EXPECT_EQ(figures.featureLevel(feature), level) << feature;
+        EXPECT_EQ(figures.isUnlocked(feature), unlocked) << feature;
+    }
+
     user->subReputation(Reputation::kGold, 100);
     runFrames();
     EXPECT_EQ(Java_cn_orvelle_app_MapViewNormal_nativeGetGold(nullptr, nullptr), 400);
