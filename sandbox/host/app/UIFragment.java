@@ -228,4 +228,8 @@ public final class UIFragment {
     public native void nativeUpdateBrowseCityLocation(double latitude, double longitude);
 
     public native LatLng nativeGetLocalPosition();
+
+    public native void nativeSetAirport(City city);
+
+    public native void nativeSetLocalCityPosition(City city);
 }

@@ -34,6 +34,10 @@ void queue(std::function<void()> work) {
     });
 }
 
+Java::Ref latLng(double latitude, double longitude) {
+    return Java::Class{"com/google/android/gms/maps/model/LatLng"}.construct("(DD)V", latitude, longitude);
+}
+
 /// A point with empty names.
 MapFigures figures() {
     return MapFigures::latest();
@@ -130,9 +134,39 @@ JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCityLocation(JNI
 JNIEXPORT jobject Java_cn_orvelle_app_UIFragment_nativeGetLocalPosition(JNIEnv* env, jobject) {
     return Java::guarded([env] {
         const MapManager::Location device = map().physicalPos();
-        const Java::Ref point = Java::Class{"com/google/android/gms/maps/model/LatLng"}.construct(
-            "(DD)V", device.latitude, device.longitude);
-        return Java::toJava(env, point);
+        return Java::toJava(env, latLng(device.latitude, device.longitude));
+    });
+}
+
+/// Fills the city with the home airport, or offers the airport choice on the main thread.
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeSetAirport(JNIEnv* env, jobject, jobject city) {
+    Java::guarded([&] {
+        const std::optional<MapManager::Location> airPort = figures().airPort;
+        if (!airPort) {
+            MainThread::run([] { map().showAirPort(); });
+            return;
+        }
+        const Java::Ref target = Java::refOf(env, city);
+        target.call("setLocation", "(Lcom/google/android/gms/maps/model/LatLng;)V",
+                    latLng(airPort->latitude, airPort->longitude));
+        target.call("setProvinceName", "(Ljava/lang/String;)V", airPort->provinceName);
+        target.call("setCityName", "(Ljava/lang/String;)V", airPort->cityName);
+        target.call("setAddressInfo", "(Ljava/lang/String;)V", airPort->address);
+        target.call("setDirectGovernedCity", "(Z)V", true);
+        logLine("cppInterface nativeSetAirport coord:%f,%f", airPort->latitude, airPort->longitude);
+        logLine("cppInterface nativeSetAirport province:%s", airPort->provinceName);
+    });
+}
+
+/// The device stands where the settings say, and the city is put there.
+JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(JNIEnv* env, jobject, jobject city) {
+    Java::guarded([&] {
+        if (const std::optional<MapManager::Location> device = figures().positionWithoutFix) {
+            map().setPhysicalCoordinate(device->latitude, device->longitude);
+        }
+        const MapManager::Location device = map().physicalPos();
+        Java::refOf(env, city).call("setLocation", "(Lcom/google/android/gms/maps/model/LatLng;)V",
+                                    latLng(device.latitude, device.longitude));
     });
 }
 

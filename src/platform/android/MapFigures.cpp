@@ -12,6 +12,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
 #include "game/map/poi/BasicPOIModel.h"
+#include "game/map/tables/AirPortModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/UserModel.h"
 
@@ -19,6 +20,7 @@ namespace Quillmoor {
 namespace {
 
 constexpr SettingId kEnergyPeriod{10026};
+constexpr SettingId kPositionWithoutFix{10076};
 
 std::mutex figuresLock;
 MapFigures published;
@@ -40,6 +42,23 @@ MapFigures gather() {
     }
     figures.energyPeriod = SettingModel::paramsOf(kEnergyPeriod)[0].integer();
     figures.lastCost = map.lastCost();
+    if (const AirPortModel* airPort = map.airPort()) {
+        MapManager::Location home;
+        home.latitude = airPort->coordinate().x;
+        home.longitude = airPort->coordinate().y;
+        home.provinceName = airPort->province();
+        home.cityName = airPort->city();
+        home.address = airPort->name();
+        figures.airPort = home;
+    }
+    if (const SettingModel* setting = SettingModel::find(kPositionWithoutFix)) {
+        // Longitude first, as the designers write a point.
+        const JsonView point{setting->params()};
+        MapManager::Location device;
+        device.latitude = point[1].real();
+        device.longitude = point[0].real();
+        figures.positionWithoutFix = device;
+    }
     if (const ObjectVector* nests = map.myNests()) {
         for (const BasicPOIModel* nest : nests->all<BasicPOIModel>()) {
             figures.nestDisappearTimes.push_back(nest->disappearTime());

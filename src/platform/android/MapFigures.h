@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct MapFigures {
     int lastCost = 0;
     /// Device seconds at which each of the player's nests disappears.
     std::vector<double> nestDisappearTimes;
+    /// The player's home airport: its coordinate in latitude and longitude, province and city; no city for none.
+    std::optional<MapManager::Location> airPort;
+    /// Where the device stands without a fix, if the settings say.
+    std::optional<MapManager::Location> positionWithoutFix;
     /// Where trips to the favourite places go.
     std::vector<MapManager::Location> favoriteTargets;
     /// The unlock level of each feature row, by its id.
