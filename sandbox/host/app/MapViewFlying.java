@@ -21,4 +21,16 @@ public final class MapViewFlying {
         Transcript.call();
         ++confirmed;
     }
+
+    // The library's side
+
+    public native int nativeGetTicketNum();
+
+    public native boolean nativeCheckBuyTimeCost();
+
+    public native long nativeGetVirtualTimeLeft();
+
+    public native int nativeGetBrowseTime();
+
+    public native void nativeSetVirtualTime(int due);
 }

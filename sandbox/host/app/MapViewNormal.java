@@ -98,4 +98,75 @@ public final class MapViewNormal {
         Transcript.call(shown);
         missionRedPoint = shown;
     }
+
+    // The library's side
+
+    public native void saoMiao();
+
+    public native double[] getPOITime();
+
+    public native void nativeSetPhysicalPosition(double latitude, double longitude);
+
+    public native void nativeSetVirtualPosition(double latitude, double longitude);
+
+    public native void nativeSetScreenVisible(
+            double latitude, double longitude, double latitudeSpan, double longitudeSpan);
+
+    public native int nativeGetWorkNum();
+
+    public native int nativeGetLevel();
+
+    public native double nativeGetNestTime();
+
+    public native int nativeGetNestsSize();
+
+    public native int nativeGetEnergyCD();
+
+    public native int nativeGetEnergyCDMax();
+
+    public native int nativeGetGold();
+
+    public native int nativeGetDiamond();
+
+    public native int nativeGetPower();
+
+    public native int nativeGetPowerMax();
+
+    public native int nativeGetFavoriteSize();
+
+    public native boolean nativeIsFullFavorite();
+
+    public native boolean nativeIsCollectedSamePlace(double latitude, double longitude);
+
+    public native boolean nativeCheckUserLevel(String featureId);
+
+    public native int nativeGetUserLevel(String featureId);
+
+    public native void nativeShowNearByUser();
+
+    public native int nativeGetEnergy();
+
+    public native int nativeGetEnergyMax();
+
+    public native void nativeSetEnergyCDLeft(int seconds);
+
+    public native void nativeSetEnergyCount(int count);
+
+    public native void nativeBuyEnergy();
+
+    public native boolean nativeIsMarketVisible();
+
+    public native int nativeGetMarketTime();
+
+    public native void nativeUploadFavorite(String icon, String favoriteId);
+
+    public native void nativeShowCollectPanel(double latitude, double longitude, String name);
+
+    public native void nativeCancelBrowse();
+
+    public native void nativeShowScanTip();
+
+    public native void nativeHideTavin();
+
+    public native void nativeClearUsers();
 }

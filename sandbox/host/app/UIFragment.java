@@ -1,6 +1,7 @@
 package cn.orvelle.app;
 
 import cn.orvelle.desktop.Transcript;
+import com.google.android.gms.maps.model.LatLng;
 import java.util.Map;
 import java.util.TreeMap;
 
@@ -198,4 +199,37 @@ public final class UIFragment {
         Transcript.call();
         ++missionBubbles;
     }
+
+    // The library's side
+
+    public native void nativeInitMap();
+
+    public native void nativeScanTip();
+
+    public native void nativeScanTipWithParams(double latitude, double longitude);
+
+    public native boolean nativeCheckTravelCost(int cost);
+
+    public native void nativeToBrowse(double latitude, double longitude, int cost);
+
+    public native void nativeUpdateLocalCity(
+            String address,
+            String city,
+            String province,
+            boolean directGovernedCity,
+            boolean secondaryFlag,
+            boolean physical);
+
+    public native void nativeUpdateLocalCityLocation(double latitude, double longitude);
+
+    public native void nativeUpdateBrowseCity(
+            String address, String city, String province, boolean directGovernedCity, boolean secondaryFlag);
+
+    public native void nativeUpdateBrowseCityLocation(double latitude, double longitude);
+
+    public native LatLng nativeGetLocalPosition();
+
+    public native void nativeSetAirport(City city);
+
+    public native void nativeSetLocalCityPosition(City city);
 }

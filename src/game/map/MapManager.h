@@ -330,6 +330,13 @@ public:
     void startScan() {}
     void showMessage(const std::string& /*text*/) {}
 
+    // What the Java map reports of the city it stands in
+
+    /// Writes the names and flags of the device's position under the position lock; the coordinates stay.
+    void updatePhysicalCity(const Location& city);
+    /// The same for the virtual position.
+    void updateVirtualCity(const Location& city);
+
 private:
     std::atomic<bool> canEnterLBS_ = true;
     std::string sdkKey_;
