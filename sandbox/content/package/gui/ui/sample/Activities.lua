@@ -10,6 +10,11 @@ local WORLD_BOSS_BATTLE = 61
 local GOLD_DRAW = "10001"
 local SECONDS_BETWEEN_RELOADS = 0.5
 
+local function enable(button, isEnabled)
+    button:setEnabled(isEnabled)
+    button:setBright(isEnabled)
+end
+
 local function row(panel, name)
     local found = panel.parts[name]
     return found:find("Label_State"), found:find("Button_Act")
@@ -32,7 +37,7 @@ end
 function Activities:showAchievement()
     local state, button = row(self, "Row_Achievement")
     local achievement = claimable()
-    button:setEnabled(achievement ~= nil)
+    enable(button, achievement ~= nil)
     if self.claimed then
         state:setText("領到 " .. self.claimed)
     elseif achievement then
@@ -57,7 +62,7 @@ function Activities:showBoss()
     local state, button = row(self, "Row_Boss")
     local boss = qm.BossManager:getInstance():getBossById("")
     local isAlive = boss ~= nil and not boss:isDead()
-    button:setEnabled(isAlive)
+    enable(button, isAlive)
     if not boss then
         state:setText(self.bossAsked and "沒有召喚的首領" or "")
     else
