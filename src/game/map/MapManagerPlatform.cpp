@@ -26,6 +26,7 @@
 #include "game/map/poi/PlainPOIModels.h"
 #include "game/map/tables/CityModel.h"
 #include "game/map/tables/ProvinceModel.h"
+#include "game/map/view/MapView.h"
 #include "game/pets/tables/RaceModel.h"
 #include "game/social/bosses/BossTables.h"
 #include "net/RemoteImageManager.h"
@@ -59,103 +60,103 @@ MapData& mapData() {
     return *MapData::getInstance();
 }
 
-void pushPet(const PetPOIModel& place, int index) {
+bool pushPet(const PetPOIModel& place, int index) {
     const RaceModel* race = findRow<RaceModel>(place.majorPetRaceId());
-    if (!race) return logLine("race is nullptr");
+    if (!race) {
+        logLine("race is nullptr");
+        return false;
+    }
     const int speciality = place.speciality();
     mapData().setPetPOI(place.latitude(), place.longitude(), race->quality(), race->icon(),
                         speciality >= 1 && speciality <= kLastSpeciality ? speciality : 0, place.specialityTypeName(),
                         place.mission(), index);
+    return true;
 }
 
-void pushNest(const NestPOIModel& place) {
-    MapJava::setNestBtn();
-    if (const NestPOIDataModel* kind = place.data()) MapJava::runNestAnimationByHandler(kind->mapIcon());
+/// A nest makes no marker and keeps no annotation, but the nest button and its animation hear of it.
+bool pushNest(NestPOIModel& place, int index) {
+    MapView* view = MapView::getInstance();
+    view->refreshNest();
+    view->updatePOI(&place, index);
+    view->runNestAnimation(&place);
+    return false;
 }
 
-void pushMarket(const BasicPOIModel& place, int index) {
-    if (!dynamic_cast<const MarketPOIModel*>(&place)) return;
+bool pushMarket(const BasicPOIModel& place, int index) {
+    if (!dynamic_cast<const MarketPOIModel*>(&place)) return false;
     mapData().setMarketPOI(findResource(ResourceKind::OtherPicture, kMarketIcon),
                            std::string{kPetBubble} + kMarketBubbleColour, place.latitude(), place.longitude(), index);
+    return true;
 }
 
-void pushMission(const MissionPOIModel& place, bool delivery, int index) {
+bool pushMission(const MissionPOIModel& place, bool delivery, int index) {
     const LBSMissionConfigModel* row = findRow<LBSMissionConfigModel>(place.missionId());
-    if (!row) return;
+    if (!row) return false;
     const std::string icon =
         findResource(ResourceKind::PlaceIcon, formatText("%s.png", delivery ? row->sendnpc() : row->acceptnpc()));
     mapData().setMissionPOI(delivery ? "任务目标" : "任务", icon, kPetBubble + colourOf(row->star()), place.latitude(),
                             place.longitude(), index);
+    return true;
 }
 
-void pushTraining(const PetTrainPOIModel& place, int index) {
+bool pushTraining(const PetTrainPOIModel& place, int index) {
     const TrainModel* row = findRow<TrainModel>(place.trainId());
-    if (!row) return;
+    if (!row) return false;
     mapData().setPetTrainPOI(kTrainingBubble + row->name() + ".png", place.latitude(), place.longitude(), index);
+    return true;
 }
 
-void pushWorkPlace(const WorkPOIModel& place, int index) {
+bool pushWorkPlace(const WorkPOIModel& place, int index) {
     const WorkPlaceModel* row = findRow<WorkPlaceModel>(place.placeId());
-    if (!row) return;
+    if (!row) return false;
     mapData().setWorkPOI(row->mapIconImage(), place.latitude(), place.longitude(), index);
+    return true;
 }
 
-void pushBossSoul(const BasicPOIModel& place, int index) {
+bool pushBossSoul(const BasicPOIModel& place, int index) {
     const auto* bossPlace = dynamic_cast<const BossPOIModel*>(&place);
     const BossSoulModel* soul = bossPlace ? bossPlace->bossSoulModel() : nullptr;
     const BossConfigModel* boss = soul ? findRow<BossConfigModel>(soul->boss()) : nullptr;
-    if (!boss) return;
+    if (!boss) return false;
     mapData().setBossPOI(formatText("resource/images/LBS/boss/%s.png", soul->iconName()),
                          formatText("ui/images/iOS/QiPao/JingLing/%s.png", colourOf(soul->quality())), place.latitude(),
                          place.longitude(), index,
                          formatText("resource/images/LBS/boss/POI%s.png", boss->pinYinName()));
+    return true;
 }
 
-/// The marker of one place, if its kind and its rows allow one.
-void pushMarker(const BasicPOIModel& place, int index) {
+/// The marker of one place, if its kind and its rows allow one; answers whether it made one.
+bool pushMarker(BasicPOIModel& place, int index) {
     switch (place.modelType()) {
-        case POIModelType::None: return logLine("*************** poi is null");
-        case POIModelType::Pet:
-            if (const auto* pet = dynamic_cast<const PetPOIModel*>(&place)) pushPet(*pet, index);
-            return;
-        case POIModelType::Event: return mapData().setEventPOI(place.latitude(), place.longitude(), index);
-        case POIModelType::Nest:
-            if (const auto* nest = dynamic_cast<const NestPOIModel*>(&place)) pushNest(*nest);
-            return;
-        case POIModelType::Mall: return mapData().setMallPOI(place.latitude(), place.longitude(), index);
+        case POIModelType::None: logLine("*************** poi is null"); return false;
+        case POIModelType::Pet: {
+            const auto* pet = dynamic_cast<const PetPOIModel*>(&place);
+            return pet && pushPet(*pet, index);
+        }
+        case POIModelType::Event: mapData().setEventPOI(place.latitude(), place.longitude(), index); return true;
+        case POIModelType::Nest: {
+            auto* nest = dynamic_cast<NestPOIModel*>(&place);
+            return nest && pushNest(*nest, index);
+        }
+        case POIModelType::Mall: mapData().setMallPOI(place.latitude(), place.longitude(), index); return true;
         case POIModelType::Market: return pushMarket(place, index);
         case POIModelType::Mission:
-        case POIModelType::MissionDelivery:
-            if (const auto* mission = dynamic_cast<const MissionPOIModel*>(&place)) {
-                pushMission(*mission, place.modelType() == POIModelType::MissionDelivery, index);
-            }
-            return;
-        case POIModelType::PetTrain:
-            if (const auto* training = dynamic_cast<const PetTrainPOIModel*>(&place)) pushTraining(*training, index);
-            return;
-        case POIModelType::WorkPlace:
-            if (const auto* work = dynamic_cast<const WorkPOIModel*>(&place)) pushWorkPlace(*work, index);
-            return;
+        case POIModelType::MissionDelivery: {
+            const auto* mission = dynamic_cast<const MissionPOIModel*>(&place);
+            return mission && pushMission(*mission, place.modelType() == POIModelType::MissionDelivery, index);
+        }
+        case POIModelType::PetTrain: {
+            const auto* training = dynamic_cast<const PetTrainPOIModel*>(&place);
+            return training && pushTraining(*training, index);
+        }
+        case POIModelType::WorkPlace: {
+            const auto* work = dynamic_cast<const WorkPOIModel*>(&place);
+            return work && pushWorkPlace(*work, index);
+        }
         case POIModelType::BossSoul: return pushBossSoul(place, index);
-        case POIModelType::Treasure: return mapData().setTreasurePOI(place.latitude(), place.longitude(), index);
+        case POIModelType::Treasure: mapData().setTreasurePOI(place.latitude(), place.longitude(), index); return true;
     }
-}
-
-enum class MissionTip : int { Accepted = 0, Finished = 1 };
-
-/// The Java map's tip for a mission; none for a mission without a row.
-void showMissionTip(const std::string& missionId, MissionTip kind) {
-    const LBSMissionConfigModel* row = LBSMissionManager::getMissionConfig(missionId);
-    if (!row) return;
-    MapJava::showMissionTip(static_cast<int>(kind), row->title(), "icon/lbsmission/" + row->acceptnpc() + ".png");
-}
-
-/// The missions finished while the player was away from the map, one tip each, oldest first.
-void showMissionFinishTips() {
-    LBSMissionManager* missions = LBSMissionManager::getInstance();
-    for (std::string id = missions->popMissionFinishEvent(); !id.empty(); id = missions->popMissionFinishEvent()) {
-        showMissionTip(id, MissionTip::Finished);
-    }
+    return false;
 }
 
 constexpr FeatureId kDojoFeature{1901};
@@ -214,7 +215,7 @@ void MapManager::exitLBS(bool toHome) {
 }
 
 void MapManager::showTavin(bool /*flag*/, const std::function<void()>& callback) {
-    MapJava::exitMapForMark();
+    MapView::getInstance()->exitMapForMarker();
     Shell::get().setTavinVisible(true);
     if (callback) callback();
 }
@@ -223,7 +224,7 @@ void MapManager::hideTavin() {
     Shell::get().setTavinVisible(false);
     mapData().native_enterLBS(static_cast<int>(EnterMapFlag::Returning));
     refreshMapUI();
-    showMissionFinishTips();
+    MapView::getInstance()->showMissionFinishView();
 }
 
 void MapManager::gotoPhysicalPosition() {
@@ -273,7 +274,7 @@ double MapManager::distance(float longitude1, float latitude1, float longitude2,
 }
 
 void MapManager::refreshEnergy() {
-    MapJava::initEnergyInfo();
+    MapView::getInstance()->refreshEnergy();
 }
 
 void MapManager::refreshMapUI() {
@@ -306,21 +307,23 @@ void MapManager::updatePOI(ObjectVector* places) {
     const int count = places ? places->size() : 0;
     if (count > 0) {
         mapData().clearMapData();
+        MapView::getInstance()->clearPoiVector();
         mapData().initMapData(count);
         int slot = 0;
         for (int position = 0; position < count; ++position) {
-            const auto* place = dynamic_cast<const BasicPOIModel*>(places->at(position));
+            auto* place = dynamic_cast<BasicPOIModel*>(places->at(position));
             if (!place) {
                 logLine("poi is nullptr");
                 continue;
             }
-            pushMarker(*place, kFirstMarker + position);
+            const int index = kFirstMarker + position;
+            if (pushMarker(*place, index)) MapView::getInstance()->updatePOI(place, index);
             mapData().setPOI(slot++, place->poiName(), place->disappearTime());
             SoundManager::getInstance()->playEffect(Sound::kPlaceAppears);
             Clock::sleep(kPauseAfterPlace);
         }
     }
-    MapJava::setIsGetResponse(true);
+    MapView::getInstance()->setIsGetResponse(true);
 }
 
 }  // namespace Quillmoor
