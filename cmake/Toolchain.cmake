@@ -17,6 +17,10 @@ if(QUILLMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLMOOR_SANITIZERS})
+    if(QUILLMOOR_SANITIZERS MATCHES "thread")
+        # Boost.Asio's fences are invisible to ThreadSanitizer; the sockets' own threads are not what it watches here.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(MOLD mold)
