@@ -16,7 +16,7 @@ void TimeManager::sync(std::time_t serverSeconds) {
 
 std::time_t TimeManager::now() const {
     const bool followsServer = SettingModel::paramsOf(kFollowServerClock)[0].integer() != 0;
-    return Clock::now() + (followsServer ? offset_ : 0);
+    return Clock::now() + (followsServer ? offset_.load() : 0);
 }
 
 }  // namespace Quillmoor

@@ -232,7 +232,9 @@ TEST_F(MapThreads, TheJavaMapsEntriesAnswerAtOnceWhileTheMainThreadPushesReloads
         MarketManager::getInstance()->set_closeTime(static_cast<int>(Clock::now()) + push);
         user->addReputation(Reputation::kGold, 1);
         ASSERT_TRUE(playUntil([&] { return java.rounds() > 0; }, 5));
-        if (push == kPushes / 2) ASSERT_TRUE(runUntil([&] { return workStarted.load(); }, 5));
+        if (push == kPushes / 2) {
+            ASSERT_TRUE(runUntil([&] { return workStarted.load(); }, 5));
+        }
     }
     EXPECT_GT(java.stop(), 3) << "The Java thread answered while the pushes ran";
     playFor(1);
