@@ -17,6 +17,8 @@ public:
 
 private:
     std::atomic<int> offset_ = 0;
+    /// Setting "10119", as the main thread last read it.
+    mutable std::atomic<bool> followsServer_ = false;
 };
 
 }  // namespace Quillmoor

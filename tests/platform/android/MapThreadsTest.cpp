@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "core/containers/ObjectVector.h"
+#include "core/tables/DataManager.h"
+#include "core/tables/SettingModel.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
 #include "game/map/markets/MarketManager.h"
@@ -130,7 +132,7 @@ void readAndWriteTheFigures(int round) {
     Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(nullptr, nullptr, nullptr);
     Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCDLeft(nullptr, nullptr, 100 - round % 100);
     if (round % 10 == 0) Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCount(nullptr, nullptr, 5);
-    Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(nullptr, nullptr, 0);
+    Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(nullptr, nullptr, round % 2 ? 0 : Clock::now() + 600);
 
     (void)Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(nullptr, nullptr, 100);
     (void)Java_cn_orvelle_app_MapViewNormal_nativeCheckUserLevel(nullptr, nullptr, nullptr);
@@ -229,6 +231,8 @@ TEST_F(MapThreads, TheJavaMapsEntriesAnswerAtOnceWhileTheMainThreadPushesReloads
         (void)map().scanRange();
         map().loadFavoritePlaces(favourites(push % 6));
         map().refreshNestData();
+        // As a configuration update does: the next lookup reads the table again.
+        Quillmoor::DataManager::getInstance()->purgeCache<Quillmoor::SettingModel>();
         MarketManager::getInstance()->set_closeTime(static_cast<int>(Clock::now()) + push);
         user->addReputation(Reputation::kGold, 1);
         ASSERT_TRUE(playUntil([&] { return java.rounds() > 0; }, 5));
