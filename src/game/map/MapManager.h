@@ -343,7 +343,8 @@ private:
     mutable std::mutex positionLock_;
     Location physicalPos_;
     Location virtualPos_;
-    int lastCost_ = 0;
+    /// Also set on the Java map's thread, as it prices the stay.
+    std::atomic<int> lastCost_ = 0;
     std::atomic<Mode> mode_ = Mode::Physical;
     bool isAboard_ = false;
     Retained<AirPortModel> airPort_;
