@@ -31,6 +31,7 @@ void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCity(JNIEnv*, jobject, jst
                                                            jboolean);
 void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCityLocation(JNIEnv*, jobject, jdouble, jdouble);
 void Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(JNIEnv*, jobject, jobject);
+void Java_cn_orvelle_app_UIFragment_nativeSetAirport(JNIEnv*, jobject, jobject);
 jboolean Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(JNIEnv*, jobject, jint);
 void Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(JNIEnv*, jobject, jdouble, jdouble);
 void Java_cn_orvelle_app_MapViewNormal_nativeSetVirtualPosition(JNIEnv*, jobject, jdouble, jdouble);
@@ -73,6 +74,7 @@ void Java_cn_orvelle_app_MapViewNormal_nativeBuyEnergy(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewNormal_nativeHideTavin(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(JNIEnv*, jobject);
+void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv*, jobject, jstring, jstring);
 }
 
 namespace Testing {
@@ -130,6 +132,8 @@ void readAndWriteTheFigures(int round) {
                                                          false);
     Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCity(nullptr, nullptr, nullptr, nullptr, nullptr, false, false);
     Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(nullptr, nullptr, nullptr);
+    // Without a home airport this offers the choice on the main thread, once a run.
+    Java_cn_orvelle_app_UIFragment_nativeSetAirport(nullptr, nullptr, nullptr);
     Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCDLeft(nullptr, nullptr, 100 - round % 100);
     if (round % 10 == 0) Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCount(nullptr, nullptr, 5);
     Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(nullptr, nullptr, round % 2 ? 0 : Clock::now() + 600);
@@ -177,6 +181,7 @@ void startWork() {
     Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(nullptr, nullptr);
     Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(nullptr, nullptr);
     Java_cn_orvelle_app_MapViewNormal_nativeHideTavin(nullptr, nullptr);
+    Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(nullptr, nullptr, nullptr, nullptr);
 }
 
 /// A push as a scan reply makes it: mostly plain places, and the player's nests among them.
@@ -185,7 +190,9 @@ Quillmoor::ObjectVector* places(int count) {
     for (int place = 0; place < count; ++place) {
         const std::string at = formatText(R"("lat": %f, "lng": 114, "time": %d)", 22.5 + 0.001 * place, 100 + place);
         switch (place % 4) {
-            case 0: list->push(EventPOIModel::createWithString(formatText(R"({%s, "poiname": "e%d"})", at, place))); break;
+            case 0:
+                list->push(EventPOIModel::createWithString(formatText(R"({%s, "poiname": "e%d"})", at, place)));
+                break;
             case 1: list->push(MallPOIModel::createWithString("{" + at + "}")); break;
             case 2: list->push(NestPOIModel::createWithString(R"({"nid": 1, )" + at + "}")); break;
             default: list->push(TreasurePOIModel::createWithString(R"({"id": "t", )" + at + "}")); break;
