@@ -18,7 +18,7 @@ if(QUILLMOOR_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLMOOR_SANITIZERS})
     if(QUILLMOOR_SANITIZERS MATCHES "thread")
-        # Boost.Asio's fences are invisible to ThreadSanitizer; the sockets' own threads are not what it watches here.
+        # GCC warns that ThreadSanitizer cannot see the fences of Boost.Asio, in every file that includes it.
         add_compile_options(-Wno-tsan)
     endif()
 endif()
