@@ -121,6 +121,14 @@ TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWit
     missions().updateMissionState("2101", 121.5641, 25.0365);
     EXPECT_EQ(scannable(), "5001 5003 5004");
     EXPECT_THAT(missions().getMission("5003")->distanceString(), ::testing::MatchesRegex("(199|200)米"));
+
+    // The bubble's script measures a mission the same way, and keeps what it measured.
+    const int measured = lua<int>(R"(
+        return qm.LBSMissionManager:getInstance():getMission("5003"):getDistance(121.5, 25.0))");
+    EXPECT_NEAR(measured, 7279, 1);
+    EXPECT_EQ(missions().getMission("5003")->currentDistance(), measured);
+    EXPECT_EQ(lua<std::string>(R"(return qm.LBSMissionManager:getInstance():getMission("5003"):distanceString())"),
+              "7.3公里");
 }
 
 TEST_F(MissionsTest, TheListPutsFinishedFirstThenProgressAndTheBubbleUnfinishedWithoutTargetFirst) {
