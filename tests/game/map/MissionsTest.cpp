@@ -96,6 +96,8 @@ TEST_F(MissionsTest, ARowNamesItsPeopleTextsRewardAndThePlaceTypesWhereItIsDone)
 TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWithoutARow) {
     hold(R"([{"id": 5001, "count": 3}, {"id": 5002, "count": 2}, {"id": 5004, "count": 5},
              {"id": 5003, "count": 1, "taskpoi": ["2301", "潮聲碼頭", [121.5641, 25.0345]]}, {"id": 888, "count": 1}])");
+    // Whole metres: 5003's target is 240 m away, too far.
+    java_.answer("getFavoriteDistance", 240.9F);
     missions().updateMissionState("2101", 121.5, 25.0);
     EXPECT_EQ(scannable(), "5001 5004");
     // Missions that do not qualify keep their flag.
@@ -106,6 +108,14 @@ TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWit
     EXPECT_EQ(scannable(), "5004");
     missions().clearMissionState();
     EXPECT_EQ(scannable(), "");
+
+    java_.answer("getFavoriteDistance", 239.9F);
+    missions().updateMissionState("", 121.5, 25.0);
+    EXPECT_EQ(scannable(), "5003 5004") << "239 m from its target";
+    EXPECT_EQ(missions().getMission("5003")->distanceString(), "239米");
+    const auto measured = java_.callsTo("getFavoriteDistance").back().arguments;
+    EXPECT_EQ(std::get<double>(measured.at(0)), double{25.0F}) << "From the point";
+    EXPECT_EQ(std::get<double>(measured.at(3)), double{121.5641F}) << "To the target";
 }
 
 TEST_F(MissionsTest, TheListPutsFinishedFirstThenProgressAndTheBubbleUnfinishedWithoutTargetFirst) {

@@ -13,6 +13,8 @@ namespace {
 constexpr int kToastDelaySeconds = 1;
 /// Progress ratios closer than this count as equal.
 constexpr double kSameProgress = 0.000001;
+/// Metres from its target within which a mission can be scanned.
+constexpr int kScanDistance = 239;
 
 double progressOf(const LBSMissionModel* mission) {
     // A mission that asks for nothing is as far as it can get.
@@ -160,11 +162,13 @@ void LBSMissionManager::clearMissionState() {
     for (const auto& [id, mission] : missions_) mission->set_isScannable(false);
 }
 
-void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double /*longitude*/, double /*latitude*/) {
+void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double longitude, double latitude) {
     for (const auto& [id, mission] : missions_) {
-        // A mission with a target place is scannable by its distance from the point alone, which only the Java map
-        // measures.
-        if (hasTarget(mission)) continue;
+        // A mission with a target place is scannable by its distance from the point alone.
+        if (hasTarget(mission)) {
+            if (mission->getDistance(longitude, latitude) <= kScanDistance) mission->set_isScannable(true);
+            continue;
+        }
         const LBSMissionConfigModel* config = mission->configModel();
         if (config && config->isTargetPOI(placeTypeId)) mission->set_isScannable(true);
     }
