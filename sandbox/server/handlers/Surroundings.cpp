@@ -68,9 +68,8 @@ void addSurroundingsHandlers(Routes& routes) {
         const Json::Value& around = call.document("scan")["around"];
         for (const std::string& kind : around.getMemberNames()) {
             for (const Json::Value& place : around[kind]) {
-                const bool within =
-                    inside(latitude + real(place["dlat"]), call.real("minlat"), call.real("maxlat")) &&
-                    inside(longitude + real(place["dlng"]), call.real("minlng"), call.real("maxlng"));
+                const bool within = inside(latitude + real(place["dlat"]), call.real("minlat"), call.real("maxlat")) &&
+                                    inside(longitude + real(place["dlng"]), call.real("minlng"), call.real("maxlng"));
                 if (within && seen.insert(integer(place["poi"])).second) ids.append(integer(place["poi"]));
             }
         }

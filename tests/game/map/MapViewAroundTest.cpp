@@ -78,10 +78,8 @@ TEST_F(MapViewAroundTest, NearPlayersAreStackedInOrderAndShownOnceWhenEveryAvata
         return fmt::format(R"(UIFragment.createUserByHandler({}, "{}", {}, "{}", {}, {}))", order, cached, male, id,
                            latitude, longitude);
     };
-    EXPECT_THAT(told(), ElementsAre(drawnAs(300.1F, true, "u0", 25.1, 121.5),
-                                    drawnAs(301.1F, false, "u1", 0, 0),
-                                    drawnAs(303.1F, false, "u3", 0, 0),
-                                    "UIFragment.showUsersByHandler()"))
+    EXPECT_THAT(told(), ElementsAre(drawnAs(300.1F, true, "u0", 25.1, 121.5), drawnAs(301.1F, false, "u1", 0, 0),
+                                    drawnAs(303.1F, false, "u3", 0, 0), "UIFragment.showUsersByHandler()"))
         << "A player whose avatar is missing is not drawn, also the last; the others are shown once";
 
     java_.forgetCalls();
@@ -180,9 +178,14 @@ TEST_F(MapViewAroundTest, ALongPressNamesThePlaceTypesAroundUntilTheTextIsLongAn
     awaitReplies();
 
     const Sandbox::Request asked = sent("scan/poiinfo");
-    for (const auto& [name, value] : {std::pair{"lat", "25.040000"}, {"lng", "121.560000"}, {"minlat", "25.000000"},
-                                      {"maxlat", "25.100000"}, {"minlng", "121.500000"}, {"maxlng", "121.600000"},
-                                      {"city", "霧港市"}, {"pid", "1"}}) {
+    for (const auto& [name, value] : {std::pair{"lat", "25.040000"},
+                                      {"lng", "121.560000"},
+                                      {"minlat", "25.000000"},
+                                      {"maxlat", "25.100000"},
+                                      {"minlng", "121.500000"},
+                                      {"maxlng", "121.600000"},
+                                      {"city", "霧港市"},
+                                      {"pid", "1"}}) {
         EXPECT_EQ(asked.parameter(name), value) << name;
     }
     EXPECT_THAT(told(), ElementsAre(R"(MapLongClick.setAroundInfo("附近有:石階步道 潮聲碼頭 夜市街口"))"));
@@ -226,7 +229,9 @@ TEST_F(MapViewAroundTest, ARarePetLeftOnTheMapWarnsBeforeTheNextScan) {
         int quality;
         std::string warning;
     };
-    const Case cases[] = {{3, ""}, {4, "紫色特产精灵 燈芯仔 尚未抓捕，是否继续扫描？"}, {6, "紅色特产精灵 燈芯仔 尚未抓捕，是否继续扫描？"},
+    const Case cases[] = {{3, ""},
+                          {4, "紫色特产精灵 燈芯仔 尚未抓捕，是否继续扫描？"},
+                          {6, "紅色特产精灵 燈芯仔 尚未抓捕，是否继续扫描？"},
                           {9, "紅色特产精灵 燈芯仔 尚未抓捕，是否继续扫描？"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);

@@ -47,7 +47,8 @@ protected:
     std::string linesOf(const Ref& bubble) const {
         jobject view = Java::toJava(env_, bubble);
         const jfieldID lines = env_->GetFieldID(env_->GetObjectClass(view), "lines", "Ljava/util/List;");
-        return Java::refOf(env_, env_->GetObjectField(view, lines)).call<std::string>("toString", "()Ljava/lang/String;");
+        return Java::refOf(env_, env_->GetObjectField(view, lines))
+            .call<std::string>("toString", "()Ljava/lang/String;");
     }
 
     jdoubleArray doubles(const std::vector<double>& values) const { return Java::toJava(env_, values); }

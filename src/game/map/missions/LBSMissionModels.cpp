@@ -69,8 +69,9 @@ void LBSMissionModel::setFinishedCount(int count) {
 }
 
 int LBSMissionModel::getDistance(double longitude, double latitude) {
-    currentDistance_ = static_cast<int>(MapManager::distance(static_cast<float>(longitude), static_cast<float>(latitude),
-                                                             static_cast<float>(longitude_), static_cast<float>(latitude_)));
+    currentDistance_ =
+        static_cast<int>(MapManager::distance(static_cast<float>(longitude), static_cast<float>(latitude),
+                                              static_cast<float>(longitude_), static_cast<float>(latitude_)));
     return currentDistance_;
 }
 

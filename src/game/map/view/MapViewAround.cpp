@@ -59,9 +59,9 @@ void MapView::showUsers(JsonView users) {
         const JsonView where = user["lastPosition"];
         const auto order = static_cast<float>(kFirstUserOrder + position);
         RemoteImageManager::getInstance()->loadImage(
-            user["icon"].text(), [waiting, order, male = user["sex"].boolean(), id = user["id"].text(),
-                                  latitude = where["lat"].real(), longitude = where["lng"].real()](
-                                     const std::string& path) {
+            user["icon"].text(),
+            [waiting, order, male = user["sex"].boolean(), id = user["id"].text(), latitude = where["lat"].real(),
+             longitude = where["lng"].real()](const std::string& path) {
                 if (!path.empty()) MapJava::createUserByHandler(order, path, male, id, latitude, longitude);
                 if (--*waiting == 0) ObserverManager::postMessage(kShowUsers);
             });
@@ -100,8 +100,8 @@ void MapView::createDaoGuanIcon(const std::string& icon, bool isMale, const std:
     });
 }
 
-void MapView::createDaoguanIconForJava(const std::string& path, bool isMale, const std::string& dojoId,
-                                       double latitude, double longitude) {
+void MapView::createDaoguanIconForJava(const std::string& path, bool isMale, const std::string& dojoId, double latitude,
+                                       double longitude) {
     logLine("createDaoguanIcon >>> iconPath = %s, isMale = %d, id = %s", path, static_cast<int>(isMale), dojoId);
     MapJava::addDaoguanBayHandler(path, isMale, dojoId, latitude, longitude);
     logLine("createDaoguanIcon >>> end ");
@@ -116,9 +116,10 @@ void MapView::removeDaoguan() {
 void MapView::setMarkerAroundInfo(const AroundValues& values, const std::string& city, const std::string& province) {
     const auto [latitude, longitude, minLatitude, maxLatitude, minLongitude, maxLongitude] = values;
     const ProvinceModel* row = provinceNamed(province);
-    const RequestParams params{{"lat", latitude},       {"lng", longitude},       {"minlat", minLatitude},
-                               {"maxlat", maxLatitude}, {"minlng", minLongitude}, {"maxlng", maxLongitude},
-                               {"city", city},          {"pid", row ? row->id() : std::string{}}};
+    const RequestParams params{{"lat", latitude},        {"lng", longitude},
+                               {"minlat", minLatitude},  {"maxlat", maxLatitude},
+                               {"minlng", minLongitude}, {"maxlng", maxLongitude},
+                               {"city", city},           {"pid", row ? row->id() : std::string{}}};
     NetworkManager::getInstance()->get("scan/poiinfo", params, [this, latitude, longitude](NetworkResponse* reply) {
         if (!reply->succeeded()) return MapJava::showMessage(reply->message());
         LBSMissionManager* missions = LBSMissionManager::getInstance();
