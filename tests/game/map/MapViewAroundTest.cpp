@@ -209,6 +209,14 @@ TEST_F(MapViewAroundTest, ALongPressNamesThePlaceTypesAroundUntilTheTextIsLongAn
     EXPECT_THAT(told(), ElementsAre(R"(MapViewNormal.showMessage("稍後再試"))"));
 }
 
+TEST_F(MapViewAroundTest, TheServerNamesEachTypeOfTheScansPlacesWithinTheBoundsOnce) {
+    signInAsAdvanced();
+    // Around the player at 25.033, 121.5654: two pet places and a treasure lie inside, the others west of it.
+    view().setMarkerAroundInfo({25.035, 121.567, 25.03, 25.04, 121.565, 121.57}, "", "羽澤省");
+    awaitReplies();
+    EXPECT_THAT(told(), ElementsAre(R"(MapLongClick.setAroundInfo("附近有:蘆葦濕地 夜市街口"))"));
+}
+
 TEST_F(MapViewAroundTest, TheBubbleIsEmptyWithoutMissionsAndFollowsThemFrameByFrame) {
     signInAsAdvanced();
     const Java::Ref bubble = JavaRecorder::object("MissionQiPaoView");
