@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/notifications/ObserverManager.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/MissionPOIModel.h"
@@ -94,12 +96,16 @@ TEST_F(MissionsTest, ARowNamesItsPeopleTextsRewardAndThePlaceTypesWhereItIsDone)
 }
 
 TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWithoutARow) {
+    // The Java map measures: here a degree is 100 km either way, in the order (latitude, longitude) twice.
+    java_.answerWith("getFavoriteDistance", [](const JavaRecorder::Call& call) {
+        const auto at = [&call](int index) { return std::get<double>(call.arguments.at(index)); };
+        return Java::Value{static_cast<float>(std::hypot(at(0) - at(2), at(1) - at(3)) * 100'000)};
+    });
     hold(R"([{"id": 5001, "count": 3}, {"id": 5002, "count": 2}, {"id": 5004, "count": 5},
              {"id": 5003, "count": 1, "taskpoi": ["2301", "潮聲碼頭", [121.5641, 25.0345]]}, {"id": 888, "count": 1}])");
-    // Whole metres: 5003's target is 240 m away, too far.
-    java_.answer("getFavoriteDistance", 240.9F);
     missions().updateMissionState("2101", 121.5, 25.0);
     EXPECT_EQ(scannable(), "5001 5004");
+    EXPECT_EQ(missions().getMission("5003")->distanceString(), "7.3公里");
     // Missions that do not qualify keep their flag.
     missions().updateMissionState("2102", 121.5, 25.0);
     EXPECT_EQ(scannable(), "5001 5002 5004");
@@ -109,13 +115,12 @@ TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWit
     missions().clearMissionState();
     EXPECT_EQ(scannable(), "");
 
-    java_.answer("getFavoriteDistance", 239.9F);
-    missions().updateMissionState("", 121.5, 25.0);
-    EXPECT_EQ(scannable(), "5003 5004") << "239 m from its target";
-    EXPECT_EQ(missions().getMission("5003")->distanceString(), "239米");
-    const auto measured = java_.callsTo("getFavoriteDistance").back().arguments;
-    EXPECT_EQ(std::get<double>(measured.at(0)), double{25.0F}) << "From the point";
-    EXPECT_EQ(std::get<double>(measured.at(3)), double{121.5641F}) << "To the target";
+    // A mission with a target is scannable within 239 m of it, whatever the place type.
+    missions().updateMissionState("2101", 121.5641, 25.0370);
+    EXPECT_EQ(scannable(), "5001 5004");
+    missions().updateMissionState("2101", 121.5641, 25.0365);
+    EXPECT_EQ(scannable(), "5001 5003 5004");
+    EXPECT_THAT(missions().getMission("5003")->distanceString(), ::testing::MatchesRegex("(199|200)米"));
 }
 
 TEST_F(MissionsTest, TheListPutsFinishedFirstThenProgressAndTheBubbleUnfinishedWithoutTargetFirst) {

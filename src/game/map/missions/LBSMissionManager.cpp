@@ -13,8 +13,6 @@ namespace {
 constexpr int kToastDelaySeconds = 1;
 /// Progress ratios closer than this count as equal.
 constexpr double kSameProgress = 0.000001;
-/// Metres from its target within which a mission can be scanned.
-constexpr int kScanDistance = 239;
 
 double progressOf(const LBSMissionModel* mission) {
     // A mission that asks for nothing is as far as it can get.
@@ -164,9 +162,8 @@ void LBSMissionManager::clearMissionState() {
 
 void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double longitude, double latitude) {
     for (const auto& [id, mission] : missions_) {
-        // A mission with a target place is scannable by its distance from the point alone.
         if (hasTarget(mission)) {
-            if (mission->getDistance(longitude, latitude) <= kScanDistance) mission->set_isScannable(true);
+            if (mission->getDistance(longitude, latitude) <= kScanReach) mission->set_isScannable(true);
             continue;
         }
         const LBSMissionConfigModel* config = mission->configModel();
