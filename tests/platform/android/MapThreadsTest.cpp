@@ -17,7 +17,9 @@
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
 #include "game/map/poi/NestPOIModel.h"
+#include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
+#include "game/map/view/MapView.h"
 #include "platform/android/MapFigures.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
@@ -75,6 +77,7 @@ void Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewNormal_nativeHideTavin(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv*, jobject, jstring, jstring);
+void Java_cn_orvelle_app_MapViewNormal_nativeShowUsers(JNIEnv*, jobject);
 }
 
 namespace Testing {
@@ -85,8 +88,10 @@ using Quillmoor::MallPOIModel;
 using Quillmoor::MapData;
 using Quillmoor::MapFigures;
 using Quillmoor::MapManager;
+using Quillmoor::MapView;
 using Quillmoor::MarketManager;
 using Quillmoor::NestPOIModel;
+using Quillmoor::PetPOIModel;
 using Quillmoor::TreasurePOIModel;
 
 MapManager& map() {
@@ -121,7 +126,7 @@ private:
 };
 
 /// Every plain figure that the Java map reads or writes, as it does while it draws and follows the device.
-void readAndWriteTheFigures(int round) {
+void readAndWriteTheFigures(int round, const Java::Ref& bubble) {
     const double drift = 0.0001 * (round % 50);
     Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(nullptr, nullptr, 22.5, 114, 0.01 + drift, 0.02);
     Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(nullptr, nullptr, 22.5 + drift, 114);
@@ -163,9 +168,11 @@ void readAndWriteTheFigures(int round) {
     (void)Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(nullptr, nullptr);
     (void)Java_cn_orvelle_app_MapViewFlying_nativeGetBrowseTime(nullptr, nullptr);
 
-    // What lies behind getPOITime and nativeGetLocalPosition, whose answers are made in Java.
+    // What lies behind the entries whose answers are made in Java, and the bubble view that Java passes in.
     (void)MapData::getInstance()->takePOITimes();
     (void)map().physicalPos();
+    (void)MapView::getInstance()->getCheckPOIString();
+    MapView::getInstance()->setMissionQiPao(bubble);
 }
 
 /// Taps and buttons whose work goes to the main thread, each once a run.
@@ -182,6 +189,7 @@ void startWork() {
     Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(nullptr, nullptr);
     Java_cn_orvelle_app_MapViewNormal_nativeHideTavin(nullptr, nullptr);
     Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(nullptr, nullptr, nullptr, nullptr);
+    Java_cn_orvelle_app_MapViewNormal_nativeShowUsers(nullptr, nullptr);
 }
 
 /// A push as a scan reply makes it: mostly plain places, and the player's nests among them.
@@ -189,12 +197,13 @@ Quillmoor::ObjectVector* places(int count) {
     Quillmoor::ObjectVector* list = Quillmoor::ObjectVector::create();
     for (int place = 0; place < count; ++place) {
         const std::string at = formatText(R"("lat": %f, "lng": 114, "time": %d)", 22.5 + 0.001 * place, 100 + place);
-        switch (place % 4) {
+        switch (place % 5) {
             case 0:
                 list->push(EventPOIModel::createWithString(formatText(R"({%s, "poiname": "e%d"})", at, place)));
                 break;
             case 1: list->push(MallPOIModel::createWithString("{" + at + "}")); break;
             case 2: list->push(NestPOIModel::createWithString(R"({"nid": 1, )" + at + "}")); break;
+            case 3: list->push(PetPOIModel::createWithString(R"({"mpid": "1001", )" + at + "}")); break;
             default: list->push(TreasurePOIModel::createWithString(R"({"id": "t", )" + at + "}")); break;
         }
     }
@@ -216,10 +225,12 @@ TEST_F(MapThreads, TheJavaMapsEntriesAnswerAtOnceWhileTheMainThreadPushesReloads
     UserModel* user = signInAsAdvanced(R"({"user": {"gold": 500, "level": 12}})");
     MapFigures::publish();
     map().set_energyMax(10);
+    map().enterLBS();
 
+    const Java::Ref bubble = JavaRecorder::object("MissionBubble");
     std::atomic<bool> workStarted = false;
-    JavaThread java{[&workStarted](int round) {
-        readAndWriteTheFigures(round);
+    JavaThread java{[&workStarted, &bubble](int round) {
+        readAndWriteTheFigures(round, bubble);
         if (round == 3) {
             startWork();
             workStarted = true;
@@ -251,7 +262,10 @@ TEST_F(MapThreads, TheJavaMapsEntriesAnswerAtOnceWhileTheMainThreadPushesReloads
     playFor(1);
 
     // The queued work has run on the main thread, each once.
-    EXPECT_EQ(java_.callsTo("enterMap").size(), 1U) << "nativeHideTavin";
+    EXPECT_EQ(java_.callsTo("enterMap").size(), 2U) << "Entering, and nativeHideTavin";
+    for (const char* request : {"scan/travelcancel", "favorite/icon", "friend/near"}) {
+        EXPECT_EQ(server_.requests(request).size(), 1U) << request;
+    }
     EXPECT_EQ(MapData::getInstance()->poiCount(), 40);
     EXPECT_EQ(MapFigures::latest().gold, 500 + kPushes);
 }
