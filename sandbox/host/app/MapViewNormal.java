@@ -169,4 +169,19 @@ public final class MapViewNormal {
     public native void nativeHideTavin();
 
     public native void nativeClearUsers();
+
+    // Built natively: panels and taps
+    public native void nativeShowWork();
+
+    public native void nativeShowNest();
+
+    public native void nativePlane();
+
+    public native void nativeShowMarket();
+
+    public native void nativeShowMission();
+
+    public native void nativeShowBoss();
+
+    public native void nativeShowNewMarket();
 }

@@ -232,4 +232,15 @@ public final class UIFragment {
     public native void nativeSetAirport(City city);
 
     public native void nativeSetLocalCityPosition(City city);
+
+    // Built natively: panels and taps
+    public native void onMarkClick(int index);
+
+    public native int nativeGetTransferCost(City from, City to);
+
+    public native void nativeReloadMapData();
+
+    public native void nativeShowUserInfo(String userId);
+
+    public native void nativeShowDaoguan(String dojoId);
 }
