@@ -109,9 +109,8 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowNewMarket(JNIEnv*, jo
 JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowCollectPanel(JNIEnv* env, jobject, jdouble first,
                                                                         jdouble second, jstring name) {
     Java::guarded([&] {
-        MainThread::run([name = Java::textOf(env, name), first, second] {
-            view().showSaveFavoritePanel(first, second, name);
-        });
+        MainThread::run(
+            [name = Java::textOf(env, name), first, second] { view().showSaveFavoritePanel(first, second, name); });
     });
 }
 

@@ -137,7 +137,8 @@ int MapView::getTransferCost(const Location& from, const Location& to) {
 }
 
 int MapView::getTransferCost(const Location& from, const Location& to, const MapManager::TravelPrices& prices) {
-    const MapManager::TransferCost price = MapManager::getTransferCost(from, to, MapManager::distance(from, to), prices);
+    const MapManager::TransferCost price =
+        MapManager::getTransferCost(from, to, MapManager::distance(from, to), prices);
     logLine("MapView getTransferCost from:%s, to:%s", from.provinceName, to.provinceName);
     return price.allowed ? price.cost : MapManager::kPlaneTicket;
 }
@@ -149,7 +150,8 @@ std::string MapView::getBrowseCostString() {
 std::string MapView::getBrowseCostString(const MapManager::TravelPrices& prices) {
     const Location from = map().physicalPos();
     const Location to = map().virtualPos();
-    const MapManager::TransferCost price = MapManager::getTransferCost(from, to, MapManager::distance(from, to), prices);
+    const MapManager::TransferCost price =
+        MapManager::getTransferCost(from, to, MapManager::distance(from, to), prices);
     std::string cost;
     if (!price.allowed || price.cost == MapManager::kPlaneTicket) {
         // A refused trip reads as one that needs a ticket.

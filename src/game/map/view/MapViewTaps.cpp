@@ -146,18 +146,19 @@ void MapView::sweep(const PetPOIModel& pet) {
         return;
     }
     // A refused sweep is dropped without a word; a sweep takes no marker away.
-    NetworkManager::getInstance()->get(
-        kSweepRequest, {{"aid", pet.appearId()}, {"scanId", pet.scanId()}}, [](NetworkResponse* reply) {
-            if (!reply->succeeded()) return;
-            RewardList* rewards = rewardsOf(reply);
-            if (!rewards) return;
-            rewards->recieveRewards();
-            scripts().pushObject("[model]LBSSweepReward", rewards);
-            map().showTavin(false, [] {
-                if (Node* node = scripts().loadNodeFromFile("gui/ui/lbs/Sweep", {true})) getInstance()->showNode(node);
-                EventManager::checkUserUpgrade();
-            });
-        });
+    NetworkManager::getInstance()->get(kSweepRequest, {{"aid", pet.appearId()}, {"scanId", pet.scanId()}},
+                                       [](NetworkResponse* reply) {
+                                           if (!reply->succeeded()) return;
+                                           RewardList* rewards = rewardsOf(reply);
+                                           if (!rewards) return;
+                                           rewards->recieveRewards();
+                                           scripts().pushObject("[model]LBSSweepReward", rewards);
+                                           map().showTavin(false, [] {
+                                               if (Node* node = scripts().loadNodeFromFile("gui/ui/lbs/Sweep", {true}))
+                                                   getInstance()->showNode(node);
+                                               EventManager::checkUserUpgrade();
+                                           });
+                                       });
 }
 
 void MapView::addSoul(const std::string& bossSoulId) {
