@@ -50,8 +50,8 @@ JNIEXPORT jint Java_cn_orvelle_app_UIFragment_nativeGetTransferCost(JNIEnv* env,
     return Java::guarded([&] {
         const MapFigures figures = MapFigures::latest();
         if (!figures.player) return 0;
-        return view().getTransferCost(locationOf(Java::refOf(env, from)), locationOf(Java::refOf(env, to)),
-                                      figures.travelPrices);
+        return MapView::getTransferCost(locationOf(Java::refOf(env, from)), locationOf(Java::refOf(env, to)),
+                                        figures.travelPrices);
     });
 }
 
@@ -130,7 +130,7 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewFlying_nativeBuyTime(JNIEnv* env, jobj
 JNIEXPORT jstring Java_cn_orvelle_app_MapViewFlying_nativeGetCostString(JNIEnv* env, jobject) {
     return Java::guarded([env] {
         const MapFigures figures = MapFigures::latest();
-        return Java::toJava(env, figures.player ? view().getBrowseCostString(figures.travelPrices) : std::string{});
+        return Java::toJava(env, figures.player ? MapView::getBrowseCostString(figures.travelPrices) : std::string{});
     });
 }
 

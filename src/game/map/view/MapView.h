@@ -93,9 +93,9 @@ public:
     int getTransferCost(const Location& from, const Location& to);
     /// "漫游消耗: " and what the trip from the device to the virtual position costs.
     std::string getBrowseCostString();
-    // The same from a copy of the prices, for the Java threads.
-    int getTransferCost(const Location& from, const Location& to, const MapManager::TravelPrices& prices);
-    std::string getBrowseCostString(const MapManager::TravelPrices& prices);
+    // The same from a copy of the prices, for the Java threads: they touch neither the view nor the tables.
+    static int getTransferCost(const Location& from, const Location& to, const MapManager::TravelPrices& prices);
+    static std::string getBrowseCostString(const MapManager::TravelPrices& prices);
 
     // Favourites
 
