@@ -36,6 +36,7 @@ public final class MapViewFlying {
     public native void nativeSetVirtualTime(int due);
 
     // Built natively: panels and taps
+
     public native void nativeBuyTime(LatLng point, int cost);
 
     public native String nativeGetCostString();

@@ -170,7 +170,14 @@ public final class MapViewNormal {
 
     public native void nativeClearUsers();
 
+    // Built natively: players, dojo, long press
+
+    public native String nativeGetCheckPOIString();
+
+    public native void nativeShowUsers();
+
     // Built natively: panels and taps
+
     public native void nativeShowWork();
 
     public native void nativeShowNest();

@@ -233,7 +233,14 @@ public final class UIFragment {
 
     public native void nativeSetLocalCityPosition(City city);
 
+    // Built natively: players, dojo, long press
+
+    public native void nativeSetMarkerAroundInfo(double[] values, String city, String province);
+
+    public native void nativeSetMissionQiPao(MissionQiPaoView view);
+
     // Built natively: panels and taps
+
     public native void onMarkClick(int index);
 
     public native int nativeGetTransferCost(City from, City to);
