@@ -34,6 +34,8 @@ void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCity(JNIEnv*, jobject, jst
 void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCityLocation(JNIEnv*, jobject, jdouble, jdouble);
 void Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(JNIEnv*, jobject, jobject);
 void Java_cn_orvelle_app_UIFragment_nativeSetAirport(JNIEnv*, jobject, jobject);
+jint Java_cn_orvelle_app_UIFragment_nativeGetTransferCost(JNIEnv*, jobject, jobject, jobject);
+void Java_cn_orvelle_app_UIFragment_nativeSetMissionQiPao(JNIEnv*, jobject, jobject);
 jboolean Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(JNIEnv*, jobject, jint);
 void Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(JNIEnv*, jobject, jdouble, jdouble);
 void Java_cn_orvelle_app_MapViewNormal_nativeSetVirtualPosition(JNIEnv*, jobject, jdouble, jdouble);
@@ -63,8 +65,10 @@ jint Java_cn_orvelle_app_MapViewFlying_nativeGetTicketNum(JNIEnv*, jobject);
 jboolean Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(JNIEnv*, jobject);
 jlong Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(JNIEnv*, jobject);
 jint Java_cn_orvelle_app_MapViewFlying_nativeGetBrowseTime(JNIEnv*, jobject);
+jint Java_cn_orvelle_app_MapViewFlying_nativeGetAddTimeCost(JNIEnv*, jobject);
 void Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(JNIEnv*, jobject, jint);
 // Q and M: the work is queued for the main thread
+void Java_cn_orvelle_app_UIFragment_onMarkClick(JNIEnv*, jobject, jint);
 void Java_cn_orvelle_app_UIFragment_nativeInitMap(JNIEnv*, jobject);
 void Java_cn_orvelle_app_UIFragment_nativeScanTip(JNIEnv*, jobject);
 void Java_cn_orvelle_app_UIFragment_nativeScanTipWithParams(JNIEnv*, jobject, jdouble, jdouble);
@@ -167,16 +171,22 @@ void readAndWriteTheFigures(int round, const Java::Ref& bubble) {
     (void)Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(nullptr, nullptr);
     (void)Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(nullptr, nullptr);
     (void)Java_cn_orvelle_app_MapViewFlying_nativeGetBrowseTime(nullptr, nullptr);
+    (void)Java_cn_orvelle_app_MapViewFlying_nativeGetAddTimeCost(nullptr, nullptr);
+    (void)Java_cn_orvelle_app_UIFragment_nativeGetTransferCost(nullptr, nullptr, nullptr, nullptr);
+    Java_cn_orvelle_app_UIFragment_nativeSetMissionQiPao(nullptr, nullptr, nullptr);
 
     // What lies behind the entries whose answers are made in Java, and the bubble view that Java passes in.
     (void)MapData::getInstance()->takePOITimes();
     (void)map().physicalPos();
     (void)MapView::getInstance()->getCheckPOIString();
     MapView::getInstance()->setMissionQiPao(bubble);
+    (void)MapView::getBrowseCostString(MapFigures::latest().travelPrices);
 }
 
 /// Taps and buttons whose work goes to the main thread, each once a run.
 void startWork() {
+    // An event, a mall and a treasure of the push under way, or of the one before it.
+    for (const int marker : {501, 502, 505}) Java_cn_orvelle_app_UIFragment_onMarkClick(nullptr, nullptr, marker);
     Java_cn_orvelle_app_UIFragment_nativeInitMap(nullptr, nullptr);
     Java_cn_orvelle_app_UIFragment_nativeScanTip(nullptr, nullptr);
     Java_cn_orvelle_app_UIFragment_nativeScanTipWithParams(nullptr, nullptr, 22.51, 114.01);
