@@ -202,7 +202,7 @@ void startWork() {
     Java_cn_orvelle_app_MapViewNormal_nativeShowUsers(nullptr, nullptr);
 }
 
-/// A push as a scan reply makes it: mostly plain places, and the player's nests among them.
+/// A push as a scan reply makes it: plain places, pets and nests.
 Quillmoor::ObjectVector* places(int count) {
     Quillmoor::ObjectVector* list = Quillmoor::ObjectVector::create();
     for (int place = 0; place < count; ++place) {
