@@ -2,6 +2,7 @@ package tour;
 
 import cn.orvelle.app.TavinActivity;
 import cn.orvelle.app.TavinEngine;
+import cn.orvelle.app.UIFragment;
 import cn.orvelle.desktop.Device;
 import cn.orvelle.desktop.EngineThread;
 import cn.orvelle.desktop.Transcript;
@@ -53,6 +54,8 @@ public final class Launch {
 
     /** Its arguments are the chapter, the launch's index, the results' folder, the data folder and the server. */
     public static void main(String[] arguments) {
+        // The tour plays off screen: the Java map too is only drawn into pictures.
+        System.setProperty("java.awt.headless", "true");
         Launch launch = new Launch(arguments[0], Path.of(arguments[2]), Path.of(arguments[3]), arguments[4]);
         EngineThread.start(() -> launch.play(Integer.parseInt(arguments[1])));
     }
@@ -122,11 +125,14 @@ public final class Launch {
         return value;
     }
 
+    /** The engine's picture, and the Java map's beside it while the map is entered. */
     void snapshot(String step) {
-        String file = "%s-%02d-%s.png".formatted(chapter, journal.entries(Journal.SNAPSHOT).size() + 1, step);
-        boolean isSaved = TavinEngine.nativeCapture(results.resolve(file).toString());
-        if (!isSaved) throw new AssertionError("No picture for " + file);
-        Transcript.line(Journal.SNAPSHOT + file);
+        String name = "%s-%02d-%s".formatted(chapter, journal.entries(Journal.SNAPSHOT).size() + 1, step);
+        boolean isSaved = TavinEngine.nativeCapture(results.resolve(name + ".png").toString());
+        if (!isSaved) throw new AssertionError("No picture for " + name);
+        Transcript.line(Journal.SNAPSHOT + name + ".png");
+        UIFragment map = UIFragment.shownMap();
+        if (map != null) map.writePicture(results.resolve(name + "-map.png"));
     }
 
     /** What has been printed since this launch began. */

@@ -87,6 +87,12 @@ public final class UIFragment {
         return instance;
     }
 
+    /** The fragment while its map is shown, else none; for the host's own use. */
+    public static UIFragment shownMap() {
+        UIFragment fragment = instance;
+        return fragment != null && fragment.showingMap ? fragment : null;
+    }
+
     public MapViewNormal getMapNormal() {
         Transcript.call();
         return mapNormal;

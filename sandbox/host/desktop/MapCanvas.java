@@ -105,6 +105,7 @@ public final class MapCanvas extends JComponent {
         g.fillRect(0, 0, camera.width(), camera.height());
         drawGrid(g, camera);
         for (MapScene.Spot spot : scene.spots()) drawSpot(g, scene, spot);
+        for (MapScene.Spot spot : scene.spots()) drawLabel(g, scene, spot);
         drawScaleBar(g, camera);
         g.setFont(FONT);
         drawBox(g, MARGIN, MARGIN, scene.figures(), PANEL, TEXT);
@@ -177,7 +178,15 @@ public final class MapCanvas extends JComponent {
                 g.drawOval(x - r, y - r, 2 * r, 2 * r);
             }
         }
+    }
+
+    /** Over every spot, so that no label hides under a neighbour. */
+    private static void drawLabel(Graphics2D g, MapScene scene, MapScene.Spot spot) {
         if (spot.label().isEmpty()) return;
+        double[] pixel = scene.pixelOf(spot);
+        int x = (int) Math.round(pixel[0]);
+        int y = (int) Math.round(pixel[1]);
+        int r = spot.kind().radius;
         g.setFont(SMALL);
         List<String> lines = List.of(spot.label().split("\n"));
         boolean isAbove = spot.kind() == MapScene.Kind.PRESSED || spot.kind() == MapScene.Kind.BUBBLE;
