@@ -136,7 +136,7 @@ public final class MapViewNormal {
         });
     }
 
-    /** The push has ended: the map fetches the places' times and the missions' bubble. */
+    /** The push has ended: the map fetches the places' times and the missions' bubble, and reads its figures anew. */
     public void setIsGetResponse(boolean response) {
         Transcript.call(response);
         synchronized (this) {
@@ -149,6 +149,7 @@ public final class MapViewNormal {
             synchronized (this) {
                 placeTimes = times;
             }
+            readFigures();
             fragment.askForMissionBubble();
             fragment.repaint();
         });

@@ -14,7 +14,9 @@ import java.awt.event.MouseEvent;
 import java.awt.event.MouseWheelEvent;
 import java.awt.image.BufferedImage;
 import java.io.IOException;
+import java.io.ObjectInputStream;
 import java.io.UncheckedIOException;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.function.Supplier;
@@ -76,6 +78,13 @@ public final class MapCanvas extends JComponent {
     @Override
     protected void paintComponent(Graphics graphics) {
         draw((Graphics2D) graphics, scene.get());
+    }
+
+    /** Draws a scene that another process has written: its arguments are the scene's file and the picture's. */
+    public static void main(String[] arguments) throws IOException, ClassNotFoundException {
+        try (ObjectInputStream in = new ObjectInputStream(Files.newInputStream(Path.of(arguments[0])))) {
+            write((MapScene) in.readObject(), Path.of(arguments[1]));
+        }
     }
 
     public static BufferedImage picture(MapScene scene) {

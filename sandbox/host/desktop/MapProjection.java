@@ -1,5 +1,7 @@
 package cn.orvelle.desktop;
 
+import java.io.Serializable;
+
 /**
  * Where the points of the Earth fall on a flat map of a given size, looked at from above a centre.
  *
@@ -7,7 +9,8 @@ package cn.orvelle.desktop;
  * many metres of its meridian, and its width that many metres from its left edge to its right along the great circle
  * between them. Pixels count from the upper left corner; between the edges the degrees run evenly.
  */
-public record MapProjection(double latitude, double longitude, double metresPerPixel, int width, int height) {
+public record MapProjection(double latitude, double longitude, double metresPerPixel, int width, int height)
+        implements Serializable {
     public static final double EARTH_RADIUS_METRES = 6_371_008.8;
     private static final double NEAREST_TO_A_POLE = 89.9;
     private static final double[] ROUND_STEPS = {1, 2, 5};

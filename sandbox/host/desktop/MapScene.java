@@ -1,5 +1,6 @@
 package cn.orvelle.desktop;
 
+import java.io.Serializable;
 import java.util.List;
 
 /**
@@ -13,7 +14,8 @@ public record MapScene(
         List<Button> buttons,
         String question,
         String toast,
-        boolean isCovered) {
+        boolean isCovered)
+        implements Serializable {
     public static final int BUTTON_HEIGHT = 34;
 
     public enum Kind {
@@ -37,9 +39,10 @@ public record MapScene(
     }
 
     /** A point on the map. The key names it to the app: a marker index, a user id, a dojo id. */
-    public record Spot(Kind kind, String key, double latitude, double longitude, String label, int rgb) {}
+    public record Spot(Kind kind, String key, double latitude, double longitude, String label, int rgb)
+            implements Serializable {}
 
-    public record Button(String name, String label, boolean isLit) {}
+    public record Button(String name, String label, boolean isLit) implements Serializable {}
 
     /** What lies under a pixel: a button by name, a spot by kind and key, or the bare map. */
     public record Hit(String what, String key) {
