@@ -259,7 +259,7 @@ public final class MapViewNormal {
             return;
         }
         Path snapshot = TavinActivity.current().libraryCache().resolve(SNAPSHOT);
-        fragment.writePicture(snapshot);
+        fragment.writeSnapshot(snapshot);
         nativeShowCollectPanel(place.point().latitude, place.point().longitude, place.address());
     }
 

@@ -545,9 +545,14 @@ public final class UIFragment {
                 isUnder);
     }
 
-    /** A picture of the map into that file, PNG or JPEG by its ending. */
+    /** A picture of the map and its panel into that file, PNG or JPEG by its ending. */
     public void writePicture(Path file) {
-        MapCanvas.write(scene(), file);
+        MapCanvas.write(scene(), false, file);
+    }
+
+    /** The map's snapshot, as a favourite place keeps it: the map alone. */
+    void writeSnapshot(Path file) {
+        MapCanvas.write(scene(), true, file);
     }
 
     void repaint() {

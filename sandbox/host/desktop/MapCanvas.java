@@ -83,37 +83,37 @@ public final class MapCanvas extends JComponent {
     /** Draws a scene that another process has written: its arguments are the scene's file and the picture's. */
     public static void main(String[] arguments) throws IOException, ClassNotFoundException {
         try (ObjectInputStream in = new ObjectInputStream(Files.newInputStream(Path.of(arguments[0])))) {
-            write((MapScene) in.readObject(), Path.of(arguments[1]));
+            write((MapScene) in.readObject(), false, Path.of(arguments[1]));
         }
     }
 
-    public static BufferedImage picture(MapScene scene) {
+    /** The whole picture, or the map alone, as a map's snapshot is: the ground and the points, with no text. */
+    public static BufferedImage picture(MapScene scene, boolean isMapOnly) {
         BufferedImage image = new BufferedImage(
                 scene.camera().width(), scene.camera().height(), BufferedImage.TYPE_INT_RGB);
         Graphics2D graphics = image.createGraphics();
-        draw(graphics, scene);
+        if (isMapOnly) {
+            drawGround(graphics, scene);
+        } else {
+            draw(graphics, scene);
+        }
         graphics.dispose();
         return image;
     }
 
     /** As PNG or JPEG, by the file's ending. */
-    public static void write(MapScene scene, Path file) {
+    public static void write(MapScene scene, boolean isMapOnly, Path file) {
         String format = file.toString().endsWith(".png") ? "png" : "jpg";
         try {
-            ImageIO.write(picture(scene), format, file.toFile());
+            ImageIO.write(picture(scene, isMapOnly), format, file.toFile());
         } catch (IOException failure) {
             throw new UncheckedIOException(failure);
         }
     }
 
     public static void draw(Graphics2D g, MapScene scene) {
-        g.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
-        g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
+        drawGround(g, scene);
         MapProjection camera = scene.camera();
-        g.setColor(GROUND);
-        g.fillRect(0, 0, camera.width(), camera.height());
-        drawGrid(g, camera);
-        for (MapScene.Spot spot : scene.spots()) drawSpot(g, scene, spot);
         for (MapScene.Spot spot : scene.spots()) drawLabel(g, scene, spot);
         drawScaleBar(g, camera);
         g.setFont(FONT);
@@ -130,6 +130,16 @@ public final class MapCanvas extends JComponent {
             g.setColor(SHADE);
             g.fillRect(0, 0, camera.width(), camera.height());
         }
+    }
+
+    private static void drawGround(Graphics2D g, MapScene scene) {
+        g.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
+        g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
+        MapProjection camera = scene.camera();
+        g.setColor(GROUND);
+        g.fillRect(0, 0, camera.width(), camera.height());
+        drawGrid(g, camera);
+        for (MapScene.Spot spot : scene.spots()) drawSpot(g, scene, spot);
     }
 
     private static void drawGrid(Graphics2D g, MapProjection camera) {
