@@ -56,6 +56,11 @@ public final class MapLongClick {
         });
     }
 
+    synchronized void forget() {
+        pressed = null;
+        aroundInfo = "";
+    }
+
     synchronized City pressedCity() {
         return pressed;
     }

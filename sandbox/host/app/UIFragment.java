@@ -244,9 +244,19 @@ public final class UIFragment {
         repaint();
     }
 
+    /** The map closes, and forgets what it showed: the next entry draws afresh. */
     public void exitMapForHome() {
         Transcript.call();
-        showingMap = false;
+        synchronized (this) {
+            showingMap = false;
+            markers.clear();
+            users.clear();
+            arePlayersShown = false;
+            dojo = null;
+            question = null;
+            onYes = null;
+        }
+        longClickView.forget();
         MapWindow shown = window;
         window = null;
         mapNormal.startTicking(false);
@@ -406,7 +416,7 @@ public final class UIFragment {
 
     /** A tap on the button of that name: "scan", "hunt", "travel", ... as {@link MapViewNormal#BUTTONS} names them. */
     public void press(String button) {
-        MapScene shown = scene();
+        MapScene shown = touchable();
         for (int place = 0; place < shown.buttons().size(); ++place) {
             if (!shown.buttons().get(place).name().equals(button)) continue;
             int[] bounds = shown.buttonBounds(place);
@@ -418,7 +428,7 @@ public final class UIFragment {
 
     /** A press held on that point, which must be on the map. */
     public void longPress(double latitude, double longitude) {
-        double[] pixel = scene().camera().pixelOf(latitude, longitude);
+        double[] pixel = touchable().camera().pixelOf(latitude, longitude);
         if (!isOnMap(pixel)) throw new IllegalStateException("The point is not on the map");
         longPressAt(pixel[0], pixel[1]);
     }
@@ -444,6 +454,14 @@ public final class UIFragment {
         repaint();
     }
 
+    /** The map as the player sees it, which a finger can reach only while it is shown and not covered. */
+    private MapScene touchable() {
+        MapScene shown = scene();
+        if (!showingMap) throw new IllegalStateException("The map is not shown");
+        if (shown.isCovered()) throw new IllegalStateException("The game's view covers the map");
+        return shown;
+    }
+
     public void tap(double x, double y) {
         MapScene.Hit hit = scene().hitAt(x, y);
         switch (hit.what()) {
@@ -463,7 +481,7 @@ public final class UIFragment {
     }
 
     private void tapAt(Kind kind, String key) {
-        MapScene shown = scene();
+        MapScene shown = touchable();
         Spot spot = shown.spot(kind, key);
         if (spot == null || !isOnMap(shown.pixelOf(spot))) {
             throw new IllegalStateException("No " + kind + " " + key + " on the map");
