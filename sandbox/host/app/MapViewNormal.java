@@ -98,12 +98,12 @@ public final class MapViewNormal {
     }
 
     /** The save panel has kept a favourite place: the text is its id, and the map's snapshot goes with it. */
-    public void asyncUploadFavorite(String snapshot) {
-        Transcript.call(snapshot);
+    public void asyncUploadFavorite(String favoriteId) {
+        Transcript.call(favoriteId);
         synchronized (this) {
-            lastUpload = snapshot;
+            lastUpload = favoriteId;
         }
-        fragment.later(() -> uploadSnapshot(snapshot));
+        fragment.later(() -> uploadSnapshot(favoriteId));
     }
 
     public void showMissionTip(int kind, String title, String icon) {
@@ -291,7 +291,6 @@ public final class MapViewNormal {
         readWealth();
         readEnergy();
         readNests();
-        fragment.getFlying().readFigures();
     }
 
     private void readWealth() {
