@@ -136,7 +136,7 @@ public final class MapViewNormal {
         });
     }
 
-    /** The push has ended: the map fetches the places' times and the missions' bubble, and reads its figures anew. */
+    /** The push has ended: the map fetches the places' times and reads its figures anew. */
     public void setIsGetResponse(boolean response) {
         Transcript.call(response);
         synchronized (this) {
@@ -150,7 +150,6 @@ public final class MapViewNormal {
                 placeTimes = times;
             }
             readFigures();
-            fragment.askForMissionBubble();
             fragment.repaint();
         });
     }

@@ -385,13 +385,14 @@ public final class UIFragment {
         repaint();
     }
 
-    /** After each push the map asks the library for the bubble of the missions around. */
-    void askForMissionBubble() {
+    /** A tap on the device's point asks the library for the bubble of the missions around; one elsewhere hides it. */
+    private void showMissionBubble(boolean isShown) {
         MissionQiPaoView bubble = new MissionQiPaoView();
         synchronized (this) {
             missionBubble = bubble;
         }
-        nativeSetMissionQiPao(bubble);
+        if (isShown) nativeSetMissionQiPao(bubble);
+        repaint();
     }
 
     // What the player does, on the UI thread
@@ -399,6 +400,11 @@ public final class UIFragment {
     /** A tap where the marker of that index is drawn. */
     public void tapMarker(int index) {
         tapAt(Kind.MARKER, String.valueOf(index));
+    }
+
+    /** A tap on the device's own point, which shows the missions around it. */
+    public void tapSelf() {
+        tapAt(Kind.DEVICE, "");
     }
 
     public void tapPlayer(String userId) {
@@ -469,6 +475,8 @@ public final class UIFragment {
             case "MARKER" -> onMarkClick(Integer.parseInt(hit.key()));
             case "PLAYER" -> nativeShowUserInfo(hit.key());
             case "DOJO" -> nativeShowDaoguan(hit.key());
+            case "DEVICE" -> showMissionBubble(true);
+            case MapScene.Hit.MAP -> showMissionBubble(false);
             default -> {}
         }
     }

@@ -19,7 +19,7 @@ public record MapScene(
     public static final int BUTTON_HEIGHT = 34;
 
     public enum Kind {
-        DEVICE(9, false),
+        DEVICE(9, true),
         STAY(11, false),
         PRESSED(7, false),
         /** Only its lines. */

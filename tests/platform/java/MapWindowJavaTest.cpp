@@ -130,7 +130,7 @@ TEST_F(MapWindowJavaTest, AClickHitsWhatIsDrawnOnTopThere) {
         {"the marker drawn last", pet[0], pet[1], "MARKER 503"},
         {"a marker's edge", event[0] + 9, event[1] - 9, "MARKER 502"},
         {"beside it", event[0] + 20, event[1], "map"},
-        {"the device, which takes no tap", kWidth / 2.0, kHeight / 2.0, "map"},
+        {"the device, under the others", kWidth / 2.0, kHeight / 2.0, "DEVICE"},
         {"a near player not yet shown", player[0], player[1], "map"},
         {"the dojo", dojo[0], dojo[1], "DOJO d3"},
         {"the first button", 5, kHeight - 5, "button scan"},
