@@ -3,10 +3,7 @@ package cn.orvelle.app;
 import cn.orvelle.desktop.MapScene;
 import cn.orvelle.desktop.Transcript;
 import cn.orvelle.desktop.UiThread;
-import java.io.IOException;
-import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
@@ -97,13 +94,17 @@ public final class MapViewNormal {
         toast(message);
     }
 
-    /** The save panel has kept a favourite place: the text is its id, and the map's snapshot goes with it. */
-    public void asyncUploadFavorite(String favoriteId) {
-        Transcript.call(favoriteId);
+    /**
+     * The save panel has kept a favourite place, whose snapshot lies at that path. A phone uploads it to a picture
+     * service and reports the address with {@link #nativeUploadFavorite}; this machine has no such service, so the
+     * snapshot stays where it is and the map only notes it.
+     */
+    public void asyncUploadFavorite(String snapshot) {
+        Transcript.call(snapshot);
         synchronized (this) {
-            lastUpload = favoriteId;
+            lastUpload = snapshot;
         }
-        fragment.later(() -> uploadSnapshot(favoriteId));
+        fragment.repaint();
     }
 
     public void showMissionTip(int kind, String title, String icon) {
@@ -260,19 +261,6 @@ public final class MapViewNormal {
         Path snapshot = TavinActivity.current().libraryCache().resolve(SNAPSHOT);
         fragment.writeSnapshot(snapshot);
         nativeShowCollectPanel(place.point().latitude, place.point().longitude, place.address());
-    }
-
-    /** With no picture service on this machine the snapshot is kept beside the library's cache, under the id. */
-    private void uploadSnapshot(String favoriteId) {
-        Path cache = TavinActivity.current().libraryCache();
-        Path kept = cache.resolve("favorite_" + favoriteId.replaceAll("[^0-9A-Za-z_-]", "_") + ".jpg");
-        try {
-            Files.copy(cache.resolve(SNAPSHOT), kept, StandardCopyOption.REPLACE_EXISTING);
-        } catch (IOException failure) {
-            toast("快照上傳失敗");
-            return;
-        }
-        nativeUploadFavorite(kept.toString(), favoriteId);
     }
 
     synchronized void toast(String message) {
