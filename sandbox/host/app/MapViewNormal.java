@@ -409,10 +409,12 @@ public final class MapViewNormal {
 
     private static Map<String, String> buttons() {
         Map<String, String> row = new LinkedHashMap<>();
-        String[][] named = {{"scan", "掃描"}, {"hunt", "狩獵"}, {"travel", "漫遊"}, {"stay", "續時"}, {"cancel", "返回"},
+        String[][] named = {
+            {"scan", "掃描"}, {"hunt", "狩獵"}, {"travel", "漫遊"}, {"stay", "續時"}, {"cancel", "返回"},
             {"nest", "巢穴"}, {"market", "市場"}, {"mission", "任務"}, {"work", "打工"}, {"plane", "飛機"},
             {"boss", "首領"}, {"near", "附近"}, {"wish", "心願"}, {"energy", "能量"}, {"favourite", "收藏"},
-            {"exit", "離開"}};
+            {"exit", "離開"}
+        };
         for (String[] button : named) row.put(button[0], button[1]);
         return Collections.unmodifiableMap(row);
     }

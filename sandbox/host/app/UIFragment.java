@@ -48,6 +48,8 @@ public final class UIFragment {
     private final MapViewFlying mapFlying = new MapViewFlying(this);
     private final MapLongClick longClickView = new MapLongClick(this);
 
+    // What the map was told and shows, guarded by the fragment itself
+
     public final Map<Integer, Marker> markers = new TreeMap<>();
     /** The near players, by user id. */
     public final Map<String, NearPlayer> users = new TreeMap<>();
@@ -70,8 +72,7 @@ public final class UIFragment {
 
     /** The next marker begins a new set: the library has ended its last push. */
     private boolean hasPushEnded = true;
-    private MapProjection camera =
-            new MapProjection(0, 0, FIRST_METRES_PER_PIXEL, MAP_WIDTH, MAP_HEIGHT);
+    private MapProjection camera = new MapProjection(0, 0, FIRST_METRES_PER_PIXEL, MAP_WIDTH, MAP_HEIGHT);
     private String question;
     private Runnable onYes;
     private volatile MapWindow window;

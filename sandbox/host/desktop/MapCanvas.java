@@ -295,9 +295,8 @@ public final class MapCanvas extends JComponent {
         @Override
         public void mouseDragged(MouseEvent event) {
             if (pressed == null || isLongPressed) return;
-            if (!isDragging && Math.hypot(event.getX() - pressed.getX(), event.getY() - pressed.getY()) <= STILL_PIXELS) {
-                return;
-            }
+            double moved = Math.hypot(event.getX() - pressed.getX(), event.getY() - pressed.getY());
+            if (!isDragging && moved <= STILL_PIXELS) return;
             isDragging = true;
             holding.stop();
             gestures.drag(event.getX() - last.getX(), event.getY() - last.getY());

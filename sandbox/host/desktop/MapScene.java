@@ -72,7 +72,8 @@ public record MapScene(
         if (isCovered) return new Hit(Hit.NOTHING, "");
         for (int place = 0; place < buttons.size(); ++place) {
             int[] bounds = buttonBounds(place);
-            boolean isInside = x >= bounds[0] && x < bounds[0] + bounds[2] && y >= bounds[1] && y < bounds[1] + bounds[3];
+            boolean isInside =
+                    x >= bounds[0] && x < bounds[0] + bounds[2] && y >= bounds[1] && y < bounds[1] + bounds[3];
             if (isInside) return new Hit(Hit.BUTTON, buttons.get(place).name());
         }
         if (question != null) return new Hit(Hit.NOTHING, "");
