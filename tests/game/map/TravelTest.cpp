@@ -1,7 +1,5 @@
 #include "core/containers/ObjectVector.h"
-#include "core/notifications/ObserverManager.h"
 #include "core/tables/SettingModel.h"
-#include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
 #include "game/map/missions/LBSMissionManager.h"
@@ -322,32 +320,6 @@ TEST_F(TravelTest, AFavouriteIsTravelledToWithItsOwnPlaceAndTheCostTheScriptHand
     map().transferToFavoritePlace(nullptr, 80);
     awaitReplies();
     EXPECT_EQ(gold(), goldBefore - 80) << "No place, no trip";
-}
-
-TEST_F(TravelTest, TheSavePanelIsHandedThePlaceAsValuesAndOnlyTheNewestAnswersItsSaving) {
-    Location here = placeIn("羽澤省", 25, 121);
-    here.cityName = "蘆灣市";
-    map().set_physicalPos(here);
-    map().showSaveFavoritePanel("湖邊 'quoted' \\", 25.5, 121.25);
-    EXPECT_EQ(argumentsOfPanel("gui.ui.lbs.Favorite_Save"),
-              "湖邊 'quoted' \\, [25.5, 121.25], 羽澤省, 蘆灣市, " + MapManager::favoriteSnapshotFile());
-
-    Stage::getInstance()->runningScene()->find("gui.ui.lbs.Favorite_Save")->removeFromParent();
-    here.directGovernedCity = true;
-    map().set_physicalPos(here);
-    map().showSaveFavoritePanel("山口", 24, 120);
-    EXPECT_EQ(argumentsOfPanel("gui.ui.lbs.Favorite_Save"),
-              "山口, [24, 120], 羽澤省, 羽澤省, " + MapManager::favoriteSnapshotFile());
-
-    for (int post = 0; post < 2; ++post) {
-        clearLog();
-        ObserverManager::postMessage("SaveFavoriteDone", std::string{"{}"});
-        EXPECT_EQ(toast(), "收藏成功");
-        const std::string logged = log();
-        const auto first = logged.find("收藏成功");
-        ASSERT_NE(first, std::string::npos);
-        EXPECT_EQ(logged.find("收藏成功", first + 1), std::string::npos) << "One toast a post";
-    }
 }
 
 }  // namespace

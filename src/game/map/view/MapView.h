@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class Node;
 namespace Quillmoor {
 
 class BasicPOIModel;
+class PetPOIModel;
 
 /// A place that got a marker in the last push, and the index by which Java reports a tap on it. Once the place has
 /// been taken the annotation keeps its index and lets go of the place.
@@ -53,7 +56,8 @@ public:
     void clearPoiVector();
     const std::vector<std::unique_ptr<POIMapAnnotation>>& annotations() const { return annotations_; }
     int selectedPoiIndex() const { return selectedPoiIndex_; }
-    /// A tap on the marker of that index: the panel of its place opens in a small loading run of its own.
+    /// A tap on the marker of that index, handed to the main thread: the panel of its place opens in a small loading
+    /// run of its own, which keeps the place alive until it has run.
     void didSelectAnnotationView(int index);
     /// Takes the last tapped marker off the map; a second tap on it does nothing.
     void removeClickedPOI();
@@ -90,6 +94,9 @@ public:
     int getTransferCost(const Location& from, const Location& to);
     /// "漫游消耗: " and what the trip from the device to the virtual position costs.
     std::string getBrowseCostString();
+    // The same from a copy of the prices, for the Java threads: they touch neither the view nor the tables.
+    static int getTransferCost(const Location& from, const Location& to, const MapManager::TravelPrices& prices);
+    static std::string getBrowseCostString(const MapManager::TravelPrices& prices);
 
     // Favourites
 
@@ -137,6 +144,9 @@ public:
     /// A long press: asks what lies around the point, and tells the long-press view.
     void setMarkerAroundInfo(const AroundValues& values, const std::string& city, const std::string& province);
     void setMarkerAroundInfo(const std::string& text);
+    /// Main thread: copies the bubble's missions and the re-scan warning for the Java threads, which read only the
+    /// copy. After each push, removal and long press, and every frame from the first copy on.
+    void publishForJava();
 
     // Queries for Java
 
@@ -150,8 +160,27 @@ private:
     /// Registers the handlers of the view's notifications.
     MapView();
 
+    // What a tap on a pet place with many stars, a boss's soul or a treasure asks the server
+    void sweep(const PetPOIModel& pet);
+    void addSoul(const std::string& bossSoulId);
+    void findTreasure(BasicPOIModel& treasure);
+    /// The one task of a small loading run of its own, on the main thread.
+    static void queue(std::function<void()> work);
+
     std::vector<std::unique_ptr<POIMapAnnotation>> annotations_;
     int selectedPoiIndex_ = -1;
+
+    // What the Java threads read of the missions and the annotations, as the main thread last copied it
+    struct BubbleLine {
+        std::string title;
+        /// Empty for a mission that can be scanned here.
+        std::string distance;
+    };
+    std::string rescanWarning() const;
+    std::vector<BubbleLine> bubbleLines() const;
+    mutable std::mutex javaCopyLock_;
+    std::vector<BubbleLine> bubbleCopy_;
+    std::string warningCopy_;
 };
 
 }  // namespace Quillmoor
