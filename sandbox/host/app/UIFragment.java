@@ -285,6 +285,7 @@ public final class UIFragment {
         later(() -> {
             reportLocalCity(latitude, longitude, true);
             reportRegion();
+            mapFlying.readFigures();
             repaint();
         });
     }
@@ -299,6 +300,7 @@ public final class UIFragment {
         later(() -> {
             reportBrowseCity(latitude, longitude);
             reportRegion();
+            mapFlying.readFigures();
             repaint();
         });
     }

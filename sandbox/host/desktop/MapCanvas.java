@@ -117,13 +117,15 @@ public final class MapCanvas extends JComponent {
         for (MapScene.Spot spot : scene.spots()) drawLabel(g, scene, spot);
         drawScaleBar(g, camera);
         g.setFont(FONT);
-        drawBox(g, MARGIN, MARGIN, scene.figures(), PANEL, TEXT);
+        drawBox(g, camera, MARGIN, MARGIN, scene.figures(), PANEL, TEXT);
         if (scene.toast() != null && !scene.toast().isEmpty()) {
             drawCentred(g, camera, List.of(scene.toast()), camera.height() - MapScene.BUTTON_HEIGHT - 3 * LINE, SHADE,
                     Color.WHITE);
         }
         if (scene.question() != null) {
-            drawCentred(g, camera, List.of(scene.question().split("\n")), camera.height() / 2, PANEL, TEXT);
+            g.setColor(SHADE);
+            g.fillRect(0, 0, camera.width(), camera.height());
+            drawCentred(g, camera, List.of(scene.question().split("\n")), camera.height() / 2, Color.WHITE, TEXT);
         }
         drawButtons(g, scene);
         if (scene.isCovered()) {
@@ -210,7 +212,7 @@ public final class MapCanvas extends JComponent {
         List<String> lines = List.of(spot.label().split("\n"));
         boolean isAbove = spot.kind() == MapScene.Kind.PRESSED || spot.kind() == MapScene.Kind.BUBBLE;
         int top = isAbove ? y - 4 * r - LINE * lines.size() - 8 : y + r + 2;
-        drawBox(g, x + r, top, lines, PANEL, TEXT);
+        drawBox(g, scene.camera(), x + r, top, lines, PANEL, TEXT);
     }
 
     private static void drawScaleBar(Graphics2D g, MapProjection camera) {
@@ -246,19 +248,22 @@ public final class MapCanvas extends JComponent {
             Graphics2D g, MapProjection camera, List<String> lines, int middle, Color back, Color fore) {
         g.setFont(FONT);
         int widest = lines.stream().mapToInt(g.getFontMetrics()::stringWidth).max().orElse(0);
-        drawBox(g, (camera.width() - widest) / 2 - MARGIN, middle - lines.size() * LINE / 2, lines, back, fore);
+        drawBox(g, camera, (camera.width() - widest) / 2 - MARGIN, middle - lines.size() * LINE / 2, lines, back, fore);
     }
 
     /** In the font set last. */
-    private static void drawBox(Graphics2D g, int left, int top, List<String> lines, Color back, Color fore) {
+    /** Kept within the picture's width. */
+    private static void drawBox(
+            Graphics2D g, MapProjection camera, int left, int top, List<String> lines, Color back, Color fore) {
         if (lines.isEmpty()) return;
         FontMetrics metrics = g.getFontMetrics();
-        int widest = lines.stream().mapToInt(metrics::stringWidth).max().orElse(0);
+        int width = lines.stream().mapToInt(metrics::stringWidth).max().orElse(0) + MARGIN + 4;
+        int shownLeft = Math.max(0, Math.min(left, camera.width() - width));
         g.setColor(back);
-        g.fillRoundRect(left, top, widest + MARGIN + 4, lines.size() * LINE + 6, 8, 8);
+        g.fillRoundRect(shownLeft, top, width, lines.size() * LINE + 6, 8, 8);
         g.setColor(fore);
         for (int line = 0; line < lines.size(); ++line) {
-            g.drawString(lines.get(line), left + MARGIN / 2 + 2, top + 3 + LINE * line + metrics.getAscent());
+            g.drawString(lines.get(line), shownLeft + MARGIN / 2 + 2, top + 3 + LINE * line + metrics.getAscent());
         }
     }
 
