@@ -241,6 +241,16 @@ TEST_F(MapViewAroundTest, TheBubbleIsEmptyWithoutMissionsAndFollowsThemFrameByFr
     EXPECT_THAT(told()[0], ::testing::HasSubstr("addMissionQiPaoByHandler"));
 }
 
+TEST_F(MapViewAroundTest, TheBubbleShowsTheMissionsAsSoonAsTheMapIsEnteredBeforeAnyPush) {
+    signInAsAdvanced();
+    LBSMissionManager::getInstance()->initWithJson(
+        json(R"({"task": [{"id": 5003, "count": 2, "taskpoi": ["2301", "潮聲碼頭", [121.57, 25.05]]}]})"));
+    map().enterLBS();
+    java_.forgetCalls();
+    std::thread{[] { view().setMissionQiPao(JavaRecorder::object("MissionQiPaoView")); }}.join();
+    EXPECT_EQ(told().size(), 2U);
+}
+
 TEST_F(MapViewAroundTest, ARarePetLeftOnTheMapWarnsBeforeTheNextScan) {
     struct Case {
         int quality;
