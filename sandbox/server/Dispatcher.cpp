@@ -104,7 +104,9 @@ void Dispatcher::serve(const Request& request, std::function<void(Reply)> send) 
 Outcome Dispatcher::answer(const Request& request) {
     if (auto scripted = script(request.path).takeReply()) return {std::move(*scripted)};
     if (request.path == kSocketPath) return {admitSocket(request)};
-    if (request.path.starts_with(Downloads::kFolder)) return {world.downloads.serve(request)};
+    if (request.path.starts_with(Downloads::kFolder)) {
+        return {request.method == "POST" ? world.downloads.keep(request, world.url()) : world.downloads.serve(request)};
+    }
     return routes_.answer(request, world);
 }
 

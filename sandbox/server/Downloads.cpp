@@ -6,7 +6,9 @@ namespace Sandbox {
 
 namespace {
 
+constexpr int kCreated = 201;
 constexpr int kPartialContent = 206;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kRangeNotSatisfiable = 416;
 
@@ -39,6 +41,15 @@ Reply Downloads::serve(const Request& request) {
     Reply reply = rangeOf(found->second, request.header("Range"));
     reply.cutAfter = std::exchange(nextCut, std::nullopt);
     return reply;
+}
+
+Reply Downloads::keep(const Request& request, const std::string& serverUrl) {
+    const std::string_view name = std::string_view{request.path}.substr(std::min(request.path.size(), kUploads.size()));
+    if (!request.path.starts_with(kUploads) || name.empty() || name.find('/') != std::string_view::npos) {
+        return Reply::text("only a file of " + std::string{kUploads} + " can be posted", kForbidden);
+    }
+    files[request.path] = request.body;
+    return Reply::text(serverUrl + "/" + request.path, kCreated);
 }
 
 }  // namespace Sandbox

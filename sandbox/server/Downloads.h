@@ -7,6 +7,7 @@ namespace Sandbox {
 /// The files on offer, and what the update services say about them.
 struct Downloads {
     static constexpr std::string_view kFolder = "files/";
+    static constexpr std::string_view kUploads = "files/uploads/";
 
     struct Pack {
         std::string tag;
@@ -16,6 +17,9 @@ struct Downloads {
 
     /// Answers the request for a file, or for the part of it that a "Range" header names.
     Reply serve(const Request& request);
+    /// Keeps the body of a POST under "files/uploads/", as a picture service would, and answers its address there.
+    /// Nothing else can be written: packs and the app are the server's own.
+    Reply keep(const Request& request, const std::string& serverUrl);
 
     /// By path.
     std::map<std::string, std::string> files;

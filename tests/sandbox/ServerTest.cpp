@@ -67,6 +67,20 @@ TEST(SandboxServer, SaysWhyItRefusesARequest) {
     }
 }
 
+TEST(SandboxServer, KeepsAPostedPictureAmongTheUploadsAndNowhereElse) {
+    Server server;
+    const HttpResponse kept = post(server.url() + "/files/uploads/favorite-f7.jpg", std::string{"\xff\xd8 map\0", 8});
+    EXPECT_EQ(kept.status, 201);
+    EXPECT_EQ(kept.body, server.url() + "/files/uploads/favorite-f7.jpg");
+    EXPECT_EQ(HttpSession{}.exchange({HttpRequest::Method::Get, kept.body, {}, {}}, {}).body,
+              (std::string{"\xff\xd8 map\0", 8}));
+
+    const std::string address = server.publishFile("app-9.apk", "app");
+    for (const char* path : {"/files/app-9.apk", "/files/uploads/", "/files/uploads/a/b.jpg"})
+        EXPECT_EQ(post(server.url() + path, "other").status, 403) << path;
+    EXPECT_EQ(HttpSession{}.exchange({HttpRequest::Method::Get, address, {}, {}}, {}).body, "app");
+}
+
 TEST(SandboxServer, IsScriptedFromAnotherProcess) {
     const Server server;
     const auto control = [&](const std::string& verb, const std::string& order) {
