@@ -40,7 +40,7 @@ void deliver(Call& call) {
     require(find(missions(call), id) != nullptr, "沒有這個任務");
     call.data["reward"] = call.player().grant(call.row("lbsmission", id)["reward"]);
     erase(missions(call), id);
-    call.event(kMissionFinished, object({{"id", id}}));
+    call.event(kMissionFinished, object({{"id", call.integer("id")}}));
 }
 
 }  // namespace

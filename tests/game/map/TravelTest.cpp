@@ -267,7 +267,7 @@ TEST_F(TravelTest, TheHomeAirportMovesTheDeviceAndItsChoiceIsOfferedOnceOutsideA
 }
 
 TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetchedAtOnce) {
-    signInAsAdvanced(R"({"favoriteList": [{"id": 7, "poiname": "湖邊"}]})");
+    signInAsAdvanced(R"({"private": {"map": {"favoriteList": [{"id": 7, "poiname": "湖邊"}]}}})");
     map().loadFavoritePlaces(json(R"([{"id": 7, "poiname": "湖邊", "province": "羽澤省", "city": "羽澤省"},
                                       {"id": 8, "poiname": "山口", "province": "疊嶺省", "city": "石階市"}])"));
     const auto places = map().favoritePlaces()->all<FavoritePlaceModel>();
@@ -279,7 +279,7 @@ TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetch
     EXPECT_EQ(sent("favorite/icon").parameter("icon"), lake);
     EXPECT_EQ(sent("favorite/icon").parameter("id"), "7");
     EXPECT_EQ(places[0]->snapshot(), lake);
-    EXPECT_EQ(playerOnServer()["favoriteList"][0]["icon"].asString(), lake);
+    EXPECT_EQ(playerOnServer()["private"]["map"]["favoriteList"][0]["icon"].asString(), lake);
     EXPECT_EQ(sent("files/lake.jpg").method, "GET");
 
     map().uploadFavorite(pass, "8");
@@ -302,16 +302,21 @@ TEST_F(TravelTest, TheSavePanelIsHandedThePlaceAsValuesAndOnlyTheNewestAnswersIt
     Location here = placeIn("羽澤省", 25, 121);
     here.cityName = "蘆灣市";
     map().set_physicalPos(here);
+    const auto panelShows = [this] {
+        Node* panel = Stage::getInstance()->runningScene()->find("Favorite_Save");
+        if (!panel) return std::string{"no panel"};
+        return lua<std::string>("local panel = ...; return panel.parts.TextField_Name:text() .. ' | ' .. "
+                                "panel.parts.Label_Where:text() .. ' | ' .. panel.snapshot",
+                                {panel});
+    };
     map().showSaveFavoritePanel("湖邊 'quoted' \\", 25.5, 121.25);
-    EXPECT_EQ(argumentsOfPanel("gui.ui.lbs.Favorite_Save"),
-              "湖邊 'quoted' \\, [25.5, 121.25], 羽澤省, 蘆灣市, " + MapManager::favoriteSnapshotFile());
+    EXPECT_EQ(panelShows(), "湖邊 'quoted' \\ | 羽澤省 蘆灣市　(25.5000, 121.2500) | " + MapManager::favoriteSnapshotFile());
 
-    Stage::getInstance()->runningScene()->find("gui.ui.lbs.Favorite_Save")->removeFromParent();
+    Stage::getInstance()->runningScene()->find("Favorite_Save")->removeFromParent();
     here.directGovernedCity = true;
     map().set_physicalPos(here);
     map().showSaveFavoritePanel("山口", 24, 120);
-    EXPECT_EQ(argumentsOfPanel("gui.ui.lbs.Favorite_Save"),
-              "山口, [24, 120], 羽澤省, 羽澤省, " + MapManager::favoriteSnapshotFile());
+    EXPECT_EQ(panelShows(), "山口 | 羽澤省 羽澤省　(24.0000, 120.0000) | " + MapManager::favoriteSnapshotFile());
 
     for (int post = 0; post < 2; ++post) {
         clearLog();

@@ -34,6 +34,7 @@ function FavoriteSave:showTags()
     end
 end
 
+-- The ids as numbers, as the server keeps them.
 function FavoriteSave:chosenTags()
     local ids = {}
     for id in pairs(self.chosen) do ids[#ids + 1] = tonumber(id) end
@@ -45,7 +46,7 @@ function FavoriteSave:save()
     local name = self.parts.TextField_Name:text()
     if name == "" then return utils.showMessage("請為這個地點取個名字") end
     local params = {poiname = name, lat = self.point[1], lng = self.point[2], province = self.province,
-                    city = self.city, tags = self:chosenTags()}
+                    city = self.city, tags = tv.compactJson(self:chosenTags())}
     qm.NetworkManager:getInstance():get("favorite/add", tv.compactJson(params), function(reply)
         local data = reply:data()
         if reply:status() ~= 0 or not data then return utils.showMessage(reply:message()) end

@@ -17,16 +17,25 @@ local function leader(place)
     return pets:size() > 0 and pets:at(0) or nil
 end
 
+-- Each wild pet keeps its place in the group.
+local function wildSide(place)
+    local byPosition = qm.ObjectMap:create()
+    local pets = place:pets()
+    for index = 0, pets:size() - 1 do
+        local pet = pets:at(index)
+        byPosition:insert(tostring(pet:position()), pet)
+    end
+    return qm.FightPetRegiment:createWithPetMap(byPosition)
+end
+
 -- The group of the place against the lineup, reported as a catch of that appearance and scan.
 local function fight(place, lineup)
     local attacker = qm.FightPetRegiment:createWithEmbattleInfo(lineup:getEmbattleInfo())
     local config = qm.FightConfigModel:create()
     config:set_attacker(attacker)
-    config:set_defender(qm.FightPetRegiment:createWithPets(place:pets()))
+    config:set_defender(wildSide(place))
     config:set_fightType(CATCH_BATTLE)
     config:set_fightId(place:appearId())
-    config:set_energyCost(place:energyCost())
-    config:set_scene(place:fightScene())
     config:set_params(tv.compactJson({scanId = place:scanId()}))
 
     local battle = qm.FightScene_Lua:createScene(config)
@@ -68,7 +77,6 @@ function Pet:show()
     self.parts.Label_Stars:setText(("%s"):format(("★"):rep(place:star())))
     self.parts.Label_Group:setText(("一群 %d 隻%s"):format(place:pets():size(),
         pet and ("，領頭的 %d 級"):format(pet:level()) or ""))
-    self.parts.Label_Energy:setText(("消耗體力 %d"):format(place:energyCost()))
     if pet then
         local head = qm.JingLingTouXiangPanel:create(1)
         head:updateWithData(pet)
