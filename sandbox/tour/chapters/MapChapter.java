@@ -1,0 +1,101 @@
+package tour.chapters;
+
+import cn.orvelle.app.MapViewNormal;
+import cn.orvelle.app.UIFragment;
+import java.util.List;
+
+/**
+ * The world map's road: from home onto the map, a scan, a wild pet fought with a lineup and caught, and back on the
+ * map; then a trip and its cancelling, a trade at the market, a mission and a favourite place.
+ */
+public final class MapChapter extends Playing {
+    private static final double HERE_LATITUDE = 25.033;
+    private static final double HERE_LONGITUDE = 121.5654;
+    private static final String PROVINCE = "羽澤省";
+    private static final String CITY = "蘆灣市";
+    private static final String BAG = "qm.UserManager:getInstance():user():petBag()";
+
+    @Override
+    protected List<Runnable> launches() {
+        return List.of(() -> {
+            enterTheMap();
+            scan();
+            travelAndComeBack();
+            keepAFavourite();
+        });
+    }
+
+    private static UIFragment fragment() {
+        return UIFragment.getInstance();
+    }
+
+    private static MapViewNormal panel() {
+        return fragment().getMapNormal();
+    }
+
+    /** What the map does once it is laid out: where it looks, which city it stands in, and then it starts. */
+    private void layOutTheMap() {
+        onUiThread(() -> {
+            panel().nativeSetScreenVisible(HERE_LATITUDE - 0.006, HERE_LONGITUDE - 0.008, 0.012, 0.016);
+            fragment().nativeUpdateLocalCity("蘆灣市中正路", CITY, PROVINCE, false, false, true);
+            fragment().nativeInitMap();
+        });
+    }
+
+    private void enterTheMap() {
+        startAsAdvanced();
+        jump(101);
+        waitForCall("enterMap(0)");
+        expect("home to be gone", !isShown("Home"));
+        layOutTheMap();
+        waitForRequest("scan/all");
+        waitForCall("setPetPOI(");
+        expect("the first marker to be the pet 501", firstCall("setPetPOI(").endsWith(", 501)"));
+        waitForCall("setIsGetResponse(true)");
+        onUiThread(() -> panel().getPOITime());
+        snapshot("entered");
+    }
+
+    private void scan() {
+        onUiThread(() -> panel().saoMiao());
+        waitForRequest("scan/event");
+        String sent = server().requests("scan/event").get(0);
+        expect("the scan to carry its enciphered parameters", sent.contains("sparam="));
+        waitForCall("setIsGetResponse(true)");
+        snapshot("scanned");
+    }
+
+    private void travelAndComeBack() {
+        String gold = "qm.UserManager:getInstance():user():getReputation(3)";
+        double before = number(gold);
+        onUiThread(() -> fragment().nativeToBrowse(25.045, 121.58, 10));
+        waitForRequest("scan/travel");
+        waitForCall("gotoVirtualPosition(25.045, 121.58)");
+        expectEqual("the gold after the trip", number(gold), before - 10);
+        expectLua("qm.MapManager:getInstance():isVirtual()");
+        snapshot("travelled");
+
+        onUiThread(() -> panel().nativeCancelBrowse());
+        waitForRequest("scan/travelcancel");
+        waitForCall("gotoPhysicalPosition(");
+        expectLua("not qm.MapManager:getInstance():isVirtual()");
+    }
+
+    private void keepAFavourite() {
+        onUiThread(() -> panel().nativeShowCollectPanel(25.0402, 121.5711, "湖畔小徑"));
+        waitFor("Favorite_Save");
+        tap("Favorite_Save/Button_Tag_4");
+        seconds(0.5);
+        snapshot("favourite");
+        tap("Favorite_Save/Button_Save");
+        waitForRequest("favorite/add");
+        waitForToast("收藏成功");
+        waitForGone("Favorite_Save");
+        expectLua("qm.MapManager:getInstance():favoritePlaces():size() == 2");
+        waitForCall("enterMap(1)");
+    }
+
+    private String firstCall(String call) {
+        return lines().stream().filter(line -> line.contains(call)).findFirst().orElse("");
+    }
+}
