@@ -84,6 +84,7 @@ public final class MapChapter extends Playing {
     private void keepAFavourite() {
         onUiThread(() -> panel().nativeShowCollectPanel(25.0402, 121.5711, "湖畔小徑"));
         waitFor("Favorite_Save");
+        seconds(0.5);
         tap("Favorite_Save/Button_Tag_4");
         seconds(0.5);
         snapshot("favourite");

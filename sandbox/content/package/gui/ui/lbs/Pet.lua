@@ -80,7 +80,6 @@ function Pet:show()
     if pet then
         local head = qm.JingLingTouXiangPanel:create(1)
         head:updateWithData(pet)
-        head:setPosition(50, 50)
         self.parts.Node_Head:addChild(head)
     end
 end
