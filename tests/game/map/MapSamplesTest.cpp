@@ -105,26 +105,41 @@ TEST_F(PetPlaceTest, AWonBattleCatchesTheLeadingPetAndTheMapTakesThePlaceAway) {
     const int before = bagCount("1009");
     const struct {
         FightResult result;
+        const char* scanId;
         int caught;
-    } outcomes[] = {{FightResult::Lost, 0}, {FightResult::Won, 1}};
-    for (const auto& [result, caught] : outcomes) {
-        SCOPED_TRACE(static_cast<int>(result));
+        const char* panel;
+    } outcomes[] = {{FightResult::Lost, "s501", 0, "Lose"},
+                    {FightResult::Won, "s501", 1, "Win"},
+                    // A place that the server never handed out, or that has gone, is refused.
+                    {FightResult::Won, "s404", 0, nullptr}};
+    int caughtSoFar = 0;
+    for (const auto& [result, scanId, caught, panel] : outcomes) {
+        SCOPED_TRACE(scanId);
         java_.forgetCalls();
         FightScene* battle = fight();
         ASSERT_NE(battle, nullptr);
-        const FightConfigModel* config = battle->config();
+        FightConfigModel* config = battle->config();
         EXPECT_EQ(config->fightType(), FightType::ScanGrab);
         EXPECT_EQ(config->fightId(), "1");
         EXPECT_EQ(config->defender()->petMap().size(), 1U);
+        EXPECT_EQ(json(config->params()), json(R"({"scanId": "s501"})"));
+        config->set_params(formatText(R"({"scanId": "%s"})", scanId));
 
         battle->showResult(result);
         awaitReplies();
-        EXPECT_EQ(sent("scan/grab").parameter("scanId"), "s501");
+        EXPECT_EQ(sent("scan/grab").parameter("scanId"), scanId);
         EXPECT_EQ(sent("scan/grab").parameter("aid"), "1");
-        EXPECT_EQ(bagCount("1009"), before + caught);
+        caughtSoFar += caught;
+        EXPECT_EQ(bagCount("1009"), before + caughtSoFar);
         EXPECT_THAT(mapCalls(), ElementsAre());
+        if (!panel) {
+            EXPECT_EQ(toast(), "精靈已經跑掉了");
+            battle->removeFromParent();
+            continue;
+        }
 
         runFrames(60);
+        ASSERT_NE(scene()->find(panel), nullptr);
         tap("Button_Leave");
         EXPECT_EQ(scene()->find("FightScene"), nullptr);
         EXPECT_THAT(mapCalls(), ElementsAre("removePOI(-1)", "enterMap(1)"));
@@ -216,7 +231,8 @@ TEST_F(MapSamplesTest, AFavouriteIsKeptWithItsTagsAndTheMapHearsOfItsSnapshot) {
     EXPECT_THAT(mapCalls(), ElementsAre("enterMap(1)"));
 
     // The server keeps five at most.
-    changeOnServer(R"({"private": {"map": {"favoriteList": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}}})");
+    changeOnServer(
+        R"({"private": {"map": {"favoriteList": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}}})");
     open("gui/ui/lbs/Favorite_Save", arguments);
     tap("Button_Save");
     awaitReplies();

@@ -305,12 +305,14 @@ TEST_F(TravelTest, TheSavePanelIsHandedThePlaceAsValuesAndOnlyTheNewestAnswersIt
     const auto panelShows = [this] {
         Node* panel = Stage::getInstance()->runningScene()->find("Favorite_Save");
         if (!panel) return std::string{"no panel"};
-        return lua<std::string>("local panel = ...; return panel.parts.TextField_Name:text() .. ' | ' .. "
-                                "panel.parts.Label_Where:text() .. ' | ' .. panel.snapshot",
-                                {panel});
+        return lua<std::string>(
+            "local panel = ...; return panel.parts.TextField_Name:text() .. ' | ' .. "
+            "panel.parts.Label_Where:text() .. ' | ' .. panel.snapshot",
+            {panel});
     };
     map().showSaveFavoritePanel("湖邊 'quoted' \\", 25.5, 121.25);
-    EXPECT_EQ(panelShows(), "湖邊 'quoted' \\ | 羽澤省 蘆灣市　(25.5000, 121.2500) | " + MapManager::favoriteSnapshotFile());
+    EXPECT_EQ(panelShows(),
+              "湖邊 'quoted' \\ | 羽澤省 蘆灣市　(25.5000, 121.2500) | " + MapManager::favoriteSnapshotFile());
 
     Stage::getInstance()->runningScene()->find("Favorite_Save")->removeFromParent();
     here.directGovernedCity = true;
