@@ -18,7 +18,7 @@ void grab(Call& call) {
     require(place != nullptr, "精靈已經跑掉了");
     const Json::Value report = settleBattle(call);
     if (integer(report["win"]) != kWon) return;
-    for (const Json::Value& caught : call.player().grant(array({array({kPetReward, (*place)["mpid"], 1})}))) {
+    for (const Json::Value& caught : call.player().grant(array({array({kPetReward, integer((*place)["mpid"]), 1})}))) {
         call.data["reward"].append(caught);
     }
 }

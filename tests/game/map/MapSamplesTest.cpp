@@ -138,6 +138,10 @@ TEST_F(PetPlaceTest, AWonBattleCatchesTheLeadingPetAndTheMapTakesThePlaceAway) {
             continue;
         }
 
+        if (caught) {
+            const std::string last = "local rewards = (...):rewards(); return rewards[#rewards]:chineseName()";
+            EXPECT_EQ(lua<std::string>(last, {LuaManager::getInstance()->getObject("[model]FightReward")}), "沼果凍");
+        }
         runFrames(60);
         ASSERT_NE(scene()->find(panel), nullptr);
         tap("Button_Leave");
