@@ -139,7 +139,8 @@ TEST_F(PetPlaceTest, AWonBattleCatchesTheLeadingPetAndTheMapTakesThePlaceAway) {
         }
 
         if (caught) {
-            const std::string last = "local rewards = (...):rewards(); return rewards[#rewards]:chineseName()";
+            const std::string last =
+                "local rewards = (...):rewardList():rewards(); return rewards[#rewards]:chineseName()";
             EXPECT_EQ(lua<std::string>(last, {LuaManager::getInstance()->getObject("[model]FightReward")}), "沼果凍");
         }
         runFrames(60);
