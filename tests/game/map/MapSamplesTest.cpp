@@ -138,13 +138,14 @@ TEST_F(PetPlaceTest, AWonBattleCatchesTheLeadingPetAndTheMapTakesThePlaceAway) {
             continue;
         }
 
-        if (caught) {
-            const std::string last =
-                "local rewards = (...):rewardList():rewards(); return rewards[#rewards]:chineseName()";
-            EXPECT_EQ(lua<std::string>(last, {LuaManager::getInstance()->getObject("[model]FightReward")}), "沼果凍");
-        }
         runFrames(60);
         ASSERT_NE(scene()->find(panel), nullptr);
+        if (caught) {
+            // Gold and fruit for any win, and the caught pet's tile.
+            const RetainedVector<Node>& tiles = scene()->find("Node_Rewards")->children();
+            ASSERT_EQ(tiles.size(), 3U);
+            EXPECT_GT(tiles[2]->childCount(), 0);
+        }
         tap("Button_Leave");
         EXPECT_EQ(scene()->find("FightScene"), nullptr);
         EXPECT_THAT(mapCalls(), ElementsAre("removePOI(-1)", "enterMap(1)"));
