@@ -211,6 +211,10 @@ void bindJavaMap(Module& qm) {
         .method("getFavoriteTransferCost", &MapManager::getFavoriteTransferCost);
 }
 
+void bindNearUsers(Module& qm) {
+    qm.extend<MapManager>().method("showNearUser", &MapManager::showNearUser);
+}
+
 }  // namespace
 
 void bindMap(Module& qm) {
@@ -221,6 +225,7 @@ void bindMap(Module& qm) {
     bindTravel(qm);
     bindHunts(qm);
     bindJavaMap(qm);
+    bindNearUsers(qm);
 }
 
 }  // namespace Quillmoor

@@ -70,6 +70,7 @@ void bindMissions(Module& qm) {
         .method("latitude", &LBSMissionModel::latitude)
         .property("isScannable", &LBSMissionModel::isScannable, &LBSMissionModel::set_isScannable)
         .property("currentDistance", &LBSMissionModel::currentDistance, &LBSMissionModel::set_currentDistance)
+        .method("getDistance", &LBSMissionModel::getDistance)
         .method("distanceString", &LBSMissionModel::distanceString);
 
     addRecord<MissionGoodsModel, ShopGoods>(qm, "MissionGoodsModel");

@@ -169,4 +169,10 @@ public final class MapViewNormal {
     public native void nativeHideTavin();
 
     public native void nativeClearUsers();
+
+    // Built natively: players, dojo, long press
+
+    public native String nativeGetCheckPOIString();
+
+    public native void nativeShowUsers();
 }

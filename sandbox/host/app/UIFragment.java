@@ -232,4 +232,10 @@ public final class UIFragment {
     public native void nativeSetAirport(City city);
 
     public native void nativeSetLocalCityPosition(City city);
+
+    // Built natively: players, dojo, long press
+
+    public native void nativeSetMarkerAroundInfo(double[] values, String city, String province);
+
+    public native void nativeSetMissionQiPao(MissionQiPaoView view);
 }

@@ -306,6 +306,11 @@ public:
     /// After a trip was paid for.
     void updateMoney() { refreshMapUI(); }
     void clearUsers() { nearUsersShown_ = false; }
+    // Near players
+    /// Asks the server who plays near the position in force, unless they are on the map already.
+    void showNearUser();
+    /// The "near" array of the reply.
+    void showUsersOnMap(JsonView users);
     /// Draws the dojo of the province in force, once the player may fight dojos.
     void refreshDaoGuanAnnotations();
     /// Travels to a favourite place for that cost.

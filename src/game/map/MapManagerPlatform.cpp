@@ -8,7 +8,6 @@
 #include "core/services/Sounds.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Resources.h"
-#include "core/tables/SettingModel.h"
 #include "core/tables/UIInfoModel.h"
 #include "engine/base/Clock.h"
 #include "game/map/MapManager.h"
@@ -24,12 +23,9 @@
 #include "game/map/poi/NestPOIModel.h"
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
-#include "game/map/tables/CityModel.h"
-#include "game/map/tables/ProvinceModel.h"
 #include "game/map/view/MapView.h"
 #include "game/pets/tables/RaceModel.h"
 #include "game/social/bosses/BossTables.h"
-#include "net/RemoteImageManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -160,40 +156,13 @@ bool pushMarker(BasicPOIModel& place, int index) {
 }
 
 constexpr FeatureId kDojoFeature{1901};
-/// Where the dojo stands from the capital of its province, in degrees of latitude and longitude.
-constexpr SettingId kDojoOffset{10130};
-
-void addDojoMarker(const std::string& ownerIcon, bool ownerMale, const std::string& dojoId, Vec2 position) {
-    logLine("createDaoguanIcon >>> iconPath = %s, isMale = %d, id = %s", ownerIcon, static_cast<int>(ownerMale),
-            dojoId);
-    MapJava::addDaoguanBayHandler(ownerIcon, ownerMale, dojoId, position.x, position.y);
-    logLine("createDaoguanIcon >>> end ");
-}
-
-/// The dojo of a province beside its capital, with its owner's picture once that has come.
-void createDojoMarker(const MapManager::DaoGuan& dojo, const std::string& provinceId) {
-    const ProvinceModel* province = findRow<ProvinceModel>(provinceId);
-    const CityModel* capital = province ? province->capital() : nullptr;
-    if (!capital) return;
-    Vec2 position = capital->coordinate();
-    if (SettingModel::find(kDojoOffset)) {
-        const JsonView offset = SettingModel::paramsOf(kDojoOffset);
-        position.x += static_cast<float>(offset[0].real());
-        position.y += static_cast<float>(offset[1].real());
-    }
-    if (dojo.ownerIcon.empty()) {
-        logLine("createDaoguanIcon >>> icon is empty");
-        return addDojoMarker("", dojo.ownerSex, dojo.id, position);
-    }
-    RemoteImageManager::getInstance()->loadImage(dojo.ownerIcon, [dojo, position](const std::string& path) {
-        if (!path.empty()) addDojoMarker(path, dojo.ownerSex, dojo.id, position);
-    });
-}
 
 }  // namespace
 
 void MapManager::enterLBS() {
     logLine("MapManager enterLBS()");
+    // The view registers its notifications as it is made: here, on the main thread, before Java can ask it anything.
+    MapView::getInstance();
     canEnterLBS_ = false;
     isOnMap_ = true;
     Shell::get().setHomeVisible(false);
@@ -282,18 +251,7 @@ void MapManager::refreshMapUI() {
 }
 
 void MapManager::refreshDaoGuanAnnotations() {
-    if (!UIInfoModel::isUnlocked(kDojoFeature)) return;
-    MapJava::removeDaoguan();
-    const std::string provinceName = location().provinceName;
-    const RetainedVector<ProvinceModel> provinces =
-        DataManager::getInstance()
-            ->getByFilter<ProvinceModel>(
-                [&provinceName](const ProvinceModel& province) { return province.amapName() == provinceName; })
-            ->all<ProvinceModel>();
-    if (provinces.empty()) return;
-    const std::string& provinceId = provinces.front()->id();
-    if (const auto dojo = daoguans_.find(provinceId); dojo != daoguans_.end())
-        createDojoMarker(dojo->second, provinceId);
+    if (UIInfoModel::isUnlocked(kDojoFeature)) MapView::getInstance()->refreshDaoGuan(daoguans_);
 }
 
 void MapManager::transferToFavoritePlace(const FavoritePlaceModel* place, int cost) {

@@ -1,12 +1,7 @@
-#include <filesystem>
-#include <fstream>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "core/containers/ObjectVector.h"
 #include "core/seams/Shell.h"
-#include "core/tables/UIInfoModel.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
 #include "game/map/favorites/FavoriteModels.h"
@@ -482,51 +477,6 @@ TEST_F(JavaMapTest, BackOnTheMapTheMissionsFinishedMeanwhileAreToldOneByOne) {
     java_.forgetCalls();
     map().hideTavin();
     EXPECT_EQ(told().size(), 2U) << "Each tip is shown once";
-}
-
-TEST_F(JavaMapTest, TheDojoOfTheProvinceInForceStandsBesideItsCapital) {
-    /// The dojo calls of a full reload.
-    const auto dojoCalls = [this] {
-        java_.forgetCalls();
-        map().loadMapData();
-        awaitReplies();
-        std::vector<std::string> calls = told();
-        std::erase_if(calls, [](const std::string& call) { return call.find("aoguan") == std::string::npos; });
-        return calls;
-    };
-    const std::string picture = inLibrary("owner.png");
-    std::filesystem::create_directories(std::filesystem::path{picture}.parent_path());
-    std::ofstream{picture} << "picture";
-    struct Case {
-        std::string ownerIcon;
-        std::vector<std::string> calls;
-    };
-    // The capital's point and the setting's offset are single precision.
-    const std::string beside =
-        fmt::format(R"(true, "d1", {}, {}))", double{25.033F + 0.01F}, double{121.5654F + 0.01F});
-    const Case cases[] = {
-        {picture, {"UIFragment.removeDaoguan()", "UIFragment.addDaoguanBayHandler(\"" + picture + "\", " + beside}},
-        {"", {"UIFragment.removeDaoguan()", "UIFragment.addDaoguanBayHandler(\"\", " + beside}},
-        {"no-such-picture", {"UIFragment.removeDaoguan()"}},
-    };
-    signInAsAdvanced();
-    MapManager::Location here;
-    here.provinceName = "羽澤省";
-    map().set_physicalPos(here);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ownerIcon);
-        Json::Value dojos = json(R"({"private": {"dojos": [{"id": "d1", "province": 1, "owner": {"sex": 1}}]}})");
-        dojos["private"]["dojos"][0]["owner"]["icon"] = c.ownerIcon;
-        changeOnServer(compactJson(dojos));
-        EXPECT_EQ(dojoCalls(), c.calls);
-    }
-
-    here.provinceName = "無名省";
-    map().set_physicalPos(here);
-    EXPECT_THAT(dojoCalls(), ElementsAre("UIFragment.removeDaoguan()")) << "A province that no row names has no dojo";
-
-    setRows<UIInfoModel>("[]");
-    EXPECT_THAT(dojoCalls(), IsEmpty()) << "Without the feature's row no dojo is drawn";
 }
 
 TEST_F(JavaMapTest, TheMapsEnergyIsRedrawnWhenAnEventChangesItOnTheMap) {

@@ -161,6 +161,8 @@ TEST_F(MapManagerTest, FavouritePlacesAreReplacedOnlyByAnArrayAndReadTheirTags) 
     EXPECT_EQ(places[0]->city(), "蘆灣市");
     EXPECT_EQ(places[1]->province() + places[1]->city(), "");
     EXPECT_EQ(places[1]->latitude(), 0);
+    places[0]->initWithString(R"({"id": 7, "poiname": "湖邊", "province": 3, "city": "蘆灣市"})");
+    EXPECT_EQ(places[0]->province() + places[0]->city(), "") << "Read again, without a province";
 
     const char* keeping[] = {R"({"id": 9})", "null", "[broken"};
     for (const char* text : keeping) {

@@ -34,6 +34,12 @@ TEST_F(MapTablesTest, AProvinceFindsItsCitiesAndSkipsUnknownNeighbours) {
     EXPECT_EQ(std::pair(linked->nextCityId(), linked->preStory()), std::pair(std::string{"40"}, std::string{"0"}));
     const CityModel* last = province->firstCity();
     EXPECT_EQ(last->id() + last->nextCityId() + last->preStory(), "920");
+
+    addRows<CityModel>(R"({"id": 930, "pid": 9})");
+    province->initWithString(R"({"id": 9, "firstcity": 930, "adjacent": [1]})");
+    EXPECT_EQ(idsOf(province->neighbours()->all<ProvinceModel>()), "1") << "Read again";
+    EXPECT_EQ(province->cities()->size(), 3);
+    EXPECT_EQ(province->firstCity()->id(), "930");
 }
 
 TEST_F(MapTablesTest, AnAppearanceNamesItsKnownProvincesAndAnAirportItself) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/notifications/ObserverManager.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/MissionPOIModel.h"
@@ -94,10 +96,16 @@ TEST_F(MissionsTest, ARowNamesItsPeopleTextsRewardAndThePlaceTypesWhereItIsDone)
 }
 
 TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWithoutARow) {
+    // The Java map measures: here a degree is 100 km either way, in the order (latitude, longitude) twice.
+    java_.answerWith("getFavoriteDistance", [](const JavaRecorder::Call& call) {
+        const auto at = [&call](int index) { return std::get<double>(call.arguments.at(index)); };
+        return Java::Value{static_cast<float>(std::hypot(at(0) - at(2), at(1) - at(3)) * 100'000)};
+    });
     hold(R"([{"id": 5001, "count": 3}, {"id": 5002, "count": 2}, {"id": 5004, "count": 5},
              {"id": 5003, "count": 1, "taskpoi": ["2301", "潮聲碼頭", [121.5641, 25.0345]]}, {"id": 888, "count": 1}])");
     missions().updateMissionState("2101", 121.5, 25.0);
     EXPECT_EQ(scannable(), "5001 5004");
+    EXPECT_EQ(missions().getMission("5003")->distanceString(), "7.3公里");
     // Missions that do not qualify keep their flag.
     missions().updateMissionState("2102", 121.5, 25.0);
     EXPECT_EQ(scannable(), "5001 5002 5004");
@@ -106,6 +114,21 @@ TEST_F(MissionsTest, ALongPressMakesTheMissionsOfThePlaceTypeScannableButNoneWit
     EXPECT_EQ(scannable(), "5004");
     missions().clearMissionState();
     EXPECT_EQ(scannable(), "");
+
+    // A mission with a target is scannable within 239 m of it, whatever the place type.
+    missions().updateMissionState("2101", 121.5641, 25.0370);
+    EXPECT_EQ(scannable(), "5001 5004");
+    missions().updateMissionState("2101", 121.5641, 25.0365);
+    EXPECT_EQ(scannable(), "5001 5003 5004");
+    EXPECT_THAT(missions().getMission("5003")->distanceString(), ::testing::MatchesRegex("(199|200)米"));
+
+    // The bubble's script measures a mission the same way, and keeps what it measured.
+    const int measured = lua<int>(R"(
+        return qm.LBSMissionManager:getInstance():getMission("5003"):getDistance(121.5, 25.0))");
+    EXPECT_NEAR(measured, 7279, 1);
+    EXPECT_EQ(missions().getMission("5003")->currentDistance(), measured);
+    EXPECT_EQ(lua<std::string>(R"(return qm.LBSMissionManager:getInstance():getMission("5003"):distanceString())"),
+              "7.3公里");
 }
 
 TEST_F(MissionsTest, TheListPutsFinishedFirstThenProgressAndTheBubbleUnfinishedWithoutTargetFirst) {

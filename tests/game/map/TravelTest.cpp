@@ -298,6 +298,32 @@ TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetch
               std::tuple("疊嶺省", "石階市", false, 0.0));
 }
 
+TEST_F(TravelTest, AFavouriteIsTravelledToWithItsOwnPlaceAndTheCostTheScriptHandsIn) {
+    signInAsAdvanced();
+    downloadBelongings();
+    const int goldBefore = gold();
+    map().set_virtualPos(placeIn("羽澤省", 1, 2));
+    map().loadFavoritePlaces(json(R"([{"id": 7, "poiname": "湖邊", "province": "羽澤省", "city": "羽澤省"},
+        {"id": 8, "poiname": "山口", "lat": 24.15, "lng": 120.67, "province": "疊嶺省", "city": "石階市"}])"));
+
+    lua(R"(local map = qm.MapManager:getInstance()
+        map:transferToFavoritePlace(map:favoritePlaces():at(1), 80))");
+    awaitReplies();
+    const auto request = sent("scan/travel");
+    EXPECT_EQ(std::stod(request.parameter("lat")), 24.15);
+    EXPECT_EQ(std::stod(request.parameter("lng")), 120.67);
+    EXPECT_EQ(request.parameter("gold"), "80");
+    EXPECT_EQ(request.parameter("province"), "2");
+    EXPECT_EQ(gold(), goldBefore - 80);
+    const Location there = map().virtualPos();
+    EXPECT_EQ(std::tuple(there.latitude, there.longitude, there.provinceName, there.cityName, there.address),
+              std::tuple(24.15, 120.67, "疊嶺省", "石階市", ""));
+
+    map().transferToFavoritePlace(nullptr, 80);
+    awaitReplies();
+    EXPECT_EQ(gold(), goldBefore - 80) << "No place, no trip";
+}
+
 TEST_F(TravelTest, TheSavePanelIsHandedThePlaceAsValuesAndOnlyTheNewestAnswersItsSaving) {
     Location here = placeIn("羽澤省", 25, 121);
     here.cityName = "蘆灣市";

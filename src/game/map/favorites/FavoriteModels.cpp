@@ -9,6 +9,8 @@ bool FavoritePlaceModel::initWithJson(const Json::Value& value) {
     latitude_ = place["lat"].real();
     longitude_ = place["lng"].real();
     // The server leaves both out of a place that it could not put in a province.
+    province_.clear();
+    city_.clear();
     if (place["province"].isText()) {
         province_ = place["province"].text();
         city_ = place["city"].text();

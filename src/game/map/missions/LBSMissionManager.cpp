@@ -160,11 +160,12 @@ void LBSMissionManager::clearMissionState() {
     for (const auto& [id, mission] : missions_) mission->set_isScannable(false);
 }
 
-void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double /*longitude*/, double /*latitude*/) {
+void LBSMissionManager::updateMissionState(const std::string& placeTypeId, double longitude, double latitude) {
     for (const auto& [id, mission] : missions_) {
-        // A mission with a target place is scannable by its distance from the point alone, which only the Java map
-        // measures.
-        if (hasTarget(mission)) continue;
+        if (hasTarget(mission)) {
+            if (mission->getDistance(longitude, latitude) <= kScanReach) mission->set_isScannable(true);
+            continue;
+        }
         const LBSMissionConfigModel* config = mission->configModel();
         if (config && config->isTargetPOI(placeTypeId)) mission->set_isScannable(true);
     }

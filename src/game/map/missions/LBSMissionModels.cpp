@@ -1,5 +1,6 @@
 #include "game/map/missions/LBSMissionModels.h"
 
+#include "game/map/MapManager.h"
 #include "game/player/rewards/RewardList.h"
 
 namespace Quillmoor {
@@ -65,6 +66,13 @@ bool LBSMissionModel::initWithJson(const Json::Value& value) {
 void LBSMissionModel::setFinishedCount(int count) {
     finishedCount_ = count;
     stat_ = isFinished() ? LBSMissionStat::Finished : LBSMissionStat::Unfinished;
+}
+
+int LBSMissionModel::getDistance(double longitude, double latitude) {
+    currentDistance_ =
+        static_cast<int>(MapManager::distance(static_cast<float>(longitude), static_cast<float>(latitude),
+                                              static_cast<float>(longitude_), static_cast<float>(latitude_)));
+    return currentDistance_;
 }
 
 std::string LBSMissionModel::distanceString() const {

@@ -87,6 +87,8 @@ public:
     /// Reaching the target finishes the mission; falling short makes it unfinished again.
     void setFinishedCount(int count);
     bool isFinished() const { return finishedCount_ >= targetCount_; }
+    /// Whole metres from the point to the target, as the Java map measures them; kept as `currentDistance`.
+    int getDistance(double longitude, double latitude);
     /// `currentDistance` as the map shows it: metres up to a kilometre, kilometres beyond.
     std::string distanceString() const;
 

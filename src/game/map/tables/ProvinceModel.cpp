@@ -30,6 +30,9 @@ bool ProvinceModel::initWithJson(const Json::Value& value) {
     capitalName_ = row["capitalname"].text();
     amapName_ = row["gaodename"].text();
     firstCityId_ = row["firstcity"].decimal();
+    // A row read again finds its cities and neighbours anew.
+    cities_ = nullptr;
+    neighbourIds_.clear();
     for (const JsonView neighbour : row["adjacent"]) neighbourIds_.push_back(neighbour.id());
     return true;
 }

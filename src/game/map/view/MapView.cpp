@@ -58,10 +58,12 @@ void MapView::updatePOI(BasicPOIModel* place, int index) {
     annotation->initWithModel(place);
     annotation->setIndex(index);
     annotations_.push_back(std::move(annotation));
+    publishForJava();
 }
 
 void MapView::clearPoiVector() {
     annotations_.clear();
+    publishForJava();
 }
 
 void MapView::removeClickedPOI() {
@@ -69,6 +71,7 @@ void MapView::removeClickedPOI() {
     for (const auto& annotation : annotations_) {
         if (annotation->getIndex() == selectedPoiIndex_) annotation->releaseModel();
     }
+    publishForJava();
 }
 
 // Indicators

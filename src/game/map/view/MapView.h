@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,9 @@ public:
     /// A long press: asks what lies around the point, and tells the long-press view.
     void setMarkerAroundInfo(const AroundValues& values, const std::string& city, const std::string& province);
     void setMarkerAroundInfo(const std::string& text);
+    /// Main thread: copies the bubble's missions and the re-scan warning for the Java threads, which read only the
+    /// copy. After each push, removal and long press, and every frame from the first copy on.
+    void publishForJava();
 
     // Queries for Java
 
@@ -152,6 +156,18 @@ private:
 
     std::vector<std::unique_ptr<POIMapAnnotation>> annotations_;
     int selectedPoiIndex_ = -1;
+
+    // What the Java threads read of the missions and the annotations, as the main thread last copied it
+    struct BubbleLine {
+        std::string title;
+        /// Empty for a mission that can be scanned here.
+        std::string distance;
+    };
+    std::string rescanWarning() const;
+    std::vector<BubbleLine> bubbleLines() const;
+    mutable std::mutex javaCopyLock_;
+    std::vector<BubbleLine> bubbleCopy_;
+    std::string warningCopy_;
 };
 
 }  // namespace Quillmoor
