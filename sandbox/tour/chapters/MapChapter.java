@@ -62,6 +62,9 @@ public final class MapChapter extends Playing {
         String sent = server().requests("scan/event").get(0);
         expect("the scan to carry its enciphered parameters", sent.contains("sparam="));
         waitForCall("setIsGetResponse(true)");
+        // The server found the places around the point that the enciphered parameters name.
+        long pushed = lines().stream().filter(line -> line.contains("setPetPOI(") && line.endsWith(", 501)")).count();
+        expectEqual("the pushes of the pet 501", pushed, 2L);
         snapshot("scanned");
     }
 
