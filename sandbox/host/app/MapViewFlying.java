@@ -1,6 +1,7 @@
 package cn.orvelle.app;
 
 import cn.orvelle.desktop.Transcript;
+import com.google.android.gms.maps.model.LatLng;
 
 /**
  * The travel panel: whether the last trip was bought.
@@ -33,4 +34,12 @@ public final class MapViewFlying {
     public native int nativeGetBrowseTime();
 
     public native void nativeSetVirtualTime(int due);
+
+    // Built natively: panels and taps
+
+    public native void nativeBuyTime(LatLng point, int cost);
+
+    public native String nativeGetCostString();
+
+    public native int nativeGetAddTimeCost();
 }

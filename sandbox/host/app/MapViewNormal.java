@@ -175,4 +175,20 @@ public final class MapViewNormal {
     public native String nativeGetCheckPOIString();
 
     public native void nativeShowUsers();
+
+    // Built natively: panels and taps
+
+    public native void nativeShowWork();
+
+    public native void nativeShowNest();
+
+    public native void nativePlane();
+
+    public native void nativeShowMarket();
+
+    public native void nativeShowMission();
+
+    public native void nativeShowBoss();
+
+    public native void nativeShowNewMarket();
 }

@@ -238,4 +238,16 @@ public final class UIFragment {
     public native void nativeSetMarkerAroundInfo(double[] values, String city, String province);
 
     public native void nativeSetMissionQiPao(MissionQiPaoView view);
+
+    // Built natively: panels and taps
+
+    public native void onMarkClick(int index);
+
+    public native int nativeGetTransferCost(City from, City to);
+
+    public native void nativeReloadMapData();
+
+    public native void nativeShowUserInfo(String userId);
+
+    public native void nativeShowDaoguan(String dojoId);
 }

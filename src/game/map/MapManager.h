@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/notifications/ObserverManager.h"
@@ -220,8 +223,21 @@ public:
     static constexpr int kPlaneTicket = -1;
     static constexpr const char* kPlaneTicketItem = "304004";
 
+    /// What pricing a trip reads of the tables and the player, as a copy that a Java thread may keep.
+    struct TravelPrices {
+        /// Kilometres up to which, and gold a kilometre, tier by tier (setting "10049"); none without the setting.
+        std::optional<std::vector<std::pair<std::int64_t, std::int64_t>>> tiers;
+        /// The map service's names of the provinces the player has passed.
+        std::vector<std::string> passedProvinces;
+        int planeTickets = 0;
+        /// On the main thread.
+        static TravelPrices current();
+    };
     /// The price of a trip over the distance that the map measured between the two, in metres.
     static TransferCost getTransferCost(const Location& from, const Location& to, double metres);
+    /// The same from a copy of the prices: any thread.
+    static TransferCost getTransferCost(const Location& from, const Location& to, double metres,
+                                        const TravelPrices& prices);
     /// Whether the player can pay: one ticket for `kPlaneTicket`, else that much gold.
     static bool checkTravelCost(int cost);
     static int planeTicketNumber();
@@ -245,9 +261,6 @@ public:
     static Location favoriteTarget(const FavoritePlaceModel& place);
     /// Records where the map's picture of a favourite place was uploaded, whatever the server answers.
     void uploadFavorite(const std::string& icon, const std::string& favoriteId);
-    /// Opens the save panel of the place that the player pressed on the map. Its "SaveFavoriteDone" is answered with a
-    /// toast; a newer panel's handler replaces the older one's.
-    void showSaveFavoritePanel(const std::string& name, double latitude, double longitude);
 
     // Scanning the places around the player and reading the map's full reload
 
@@ -348,7 +361,8 @@ private:
     mutable std::mutex positionLock_;
     Location physicalPos_;
     Location virtualPos_;
-    int lastCost_ = 0;
+    /// The travel panel's text sets it on a Java thread.
+    std::atomic<int> lastCost_ = 0;
     std::atomic<Mode> mode_ = Mode::Physical;
     bool isAboard_ = false;
     Retained<AirPortModel> airPort_;
@@ -380,8 +394,6 @@ private:
     // Travel and airports
     /// The server has agreed to the trip.
     void beginStay(const Location& target, int gold, JsonView data);
-    /// Listens for the save panel that is open, and for no other.
-    std::unique_ptr<ObserverListener> favoriteSaveListener_;
 
     // Scanning
     void readScanReply(NetworkResponse* reply);

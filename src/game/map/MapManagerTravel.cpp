@@ -1,10 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/config/Config.h"
 #include "core/containers/ObjectVector.h"
-#include "core/notifications/ObserverManager.h"
 #include "core/script/LuaManager.h"
-#include "core/script/Tavin2d.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/SettingModel.h"
 #include "engine/scene/Stage.h"
@@ -29,23 +28,18 @@ constexpr SettingId kTravelTiers{10049};
 constexpr SettingId kMissionJumpCost{10057};
 
 constexpr const char* kAirPortPanel = "gui.ui.lbs.AirPort";
-constexpr const char* kFavoriteSavePanel = "gui/ui/lbs/Favorite_Save";
-constexpr const char* kFavoriteSaved = "SaveFavoriteDone";
 
 constexpr int kMetresInAKilometre = 1000;
 constexpr int kTierEndByDefault = 999999;
 constexpr int kTierPriceByDefault = 500;
 
 /// Gold by the kilometre, tier by tier; past the last tier nothing more is added.
-MapManager::TransferCost priceInGold(double metres) {
-    const JsonView tiers = SettingModel::paramsOf(kTravelTiers);
-    if (!tiers.isArray()) return {};
+MapManager::TransferCost priceInGold(double metres, const MapManager::TravelPrices& prices) {
+    if (!prices.tiers) return {};
     const auto kilometres = static_cast<std::int64_t>(std::ceil(metres / kMetresInAKilometre));
     std::int64_t previous = 0;
     std::int64_t cost = 0;
-    for (const JsonView tier : tiers) {
-        const std::int64_t upTo = tier[0].integer(kTierEndByDefault);
-        const std::int64_t price = tier[1].integer(kTierPriceByDefault);
+    for (const auto& [upTo, price] : *prices.tiers) {
         if (kilometres <= upTo) {
             cost += price * (kilometres - previous);
             break;
@@ -54,15 +48,6 @@ MapManager::TransferCost priceInGold(double metres) {
         previous = upTo;
     }
     return {true, saturated(cost)};
-}
-
-bool hasPassedProvince(const std::string& mapName) {
-    const UserModel* user = currentUser();
-    if (!user) return false;
-    for (const ProvinceModel* province : user->passedProvinces()->all<ProvinceModel>()) {
-        if (province->amapName() == mapName) return true;
-    }
-    return false;
 }
 
 /// The province as the server numbers it; null when no row bears the map service's name.
@@ -84,9 +69,32 @@ MapManager::Location pointIn(const MapManager::Location& area, double latitude, 
 
 }  // namespace
 
+MapManager::TravelPrices MapManager::TravelPrices::current() {
+    TravelPrices prices;
+    if (const JsonView tiers = SettingModel::paramsOf(kTravelTiers); tiers.isArray()) {
+        auto& rows = prices.tiers.emplace();
+        for (const JsonView tier : tiers) {
+            rows.emplace_back(tier[0].integer(kTierEndByDefault), tier[1].integer(kTierPriceByDefault));
+        }
+    }
+    if (const UserModel* user = currentUser()) {
+        for (const ProvinceModel* province : user->passedProvinces()->all<ProvinceModel>()) {
+            prices.passedProvinces.push_back(province->amapName());
+        }
+    }
+    prices.planeTickets = planeTicketNumber();
+    return prices;
+}
+
 MapManager::TransferCost MapManager::getTransferCost(const Location& from, const Location& to, double metres) {
-    if (metres <= Config::LBS::MaxDistance || from.provinceName == to.provinceName) return priceInGold(metres);
-    if (hasPassedProvince(to.provinceName)) return {true, kPlaneTicket};
+    return getTransferCost(from, to, metres, TravelPrices::current());
+}
+
+MapManager::TransferCost MapManager::getTransferCost(const Location& from, const Location& to, double metres,
+                                                     const TravelPrices& prices) {
+    if (metres <= Config::LBS::MaxDistance || from.provinceName == to.provinceName) return priceInGold(metres, prices);
+    if (std::ranges::find(prices.passedProvinces, to.provinceName) != prices.passedProvinces.end())
+        return {true, kPlaneTicket};
     return {};
 }
 
@@ -239,19 +247,6 @@ void MapManager::uploadFavorite(const std::string& icon, const std::string& favo
             }
         });
     RemoteImageManager::getInstance()->loadImage(icon, {});
-}
-
-void MapManager::showSaveFavoritePanel(const std::string& name, double latitude, double longitude) {
-    const Location here = location();
-    const std::string& city = here.directGovernedCity ? here.provinceName : here.cityName;
-    // Each a value of its own: a name may hold any character.
-    Node* panel = LuaManager::getInstance()->loadNodeFromFile(
-        kFavoriteSavePanel, {name, std::vector{latitude, longitude}, here.provinceName, city, favoriteSnapshotFile()});
-    if (panel) Stage::getInstance()->runningScene()->addChild(panel);
-
-    favoriteSaveListener_ = std::make_unique<ObserverListener>();
-    ObserverManager::addObserverString(kFavoriteSaved, favoriteSaveListener_.get(),
-                                       [](const std::string&) { Utils::Tavin2d::showMessage("收藏成功"); });
 }
 
 }  // namespace Quillmoor

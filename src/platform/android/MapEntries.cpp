@@ -237,10 +237,6 @@ JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetWorkNum(JNIEnv*, jobje
     return Java::guarded([] { return map().workPlaceNumber(); });
 }
 
-JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowNearByUser(JNIEnv*, jobject) {
-    Java::guarded([] { queue([] { map().scanUser(); }); });
-}
-
 JNIEXPORT jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergy(JNIEnv*, jobject) {
     return Java::guarded([] { return std::clamp(map().energyCount(), 0, std::max(map().energyMax(), 0)); });
 }
@@ -323,21 +319,8 @@ JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv* en
     });
 }
 
-JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowCollectPanel(JNIEnv* env, jobject, jdouble latitude,
-                                                                        jdouble longitude, jstring name) {
-    Java::guarded([&] {
-        MainThread::run([name = Java::textOf(env, name), latitude, longitude] {
-            map().showSaveFavoritePanel(name, latitude, longitude);
-        });
-    });
-}
-
 JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(JNIEnv*, jobject) {
     Java::guarded([] { MainThread::run([] { map().backPhysical(); }); });
-}
-
-JNIEXPORT void Java_cn_orvelle_app_MapViewNormal_nativeShowScanTip(JNIEnv*, jobject) {
-    Java::guarded([] { queue([] { map().scanTip(); }); });
 }
 
 /// Leaving the engine's view reads tables and finishes events: main-thread work.

@@ -72,6 +72,7 @@ MapFigures gather() {
     for (const UIInfoModel* feature : DataManager::getInstance()->getAll<UIInfoModel>()) {
         figures.featureLevels.emplace(feature->id(), feature->level());
     }
+    figures.travelPrices = MapManager::TravelPrices::current();
     return figures;
 }
 

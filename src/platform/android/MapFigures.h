@@ -35,6 +35,8 @@ struct MapFigures {
     std::vector<MapManager::Location> favoriteTargets;
     /// The unlock level of each feature row, by its id.
     std::map<std::string, int> featureLevels;
+    /// What pricing a trip reads: the tiers of gold, the provinces passed and the tickets.
+    MapManager::TravelPrices travelPrices;
 
     /// The last copy, and a standing order for the next ones.
     static MapFigures latest();

@@ -1,7 +1,5 @@
 #include "core/containers/ObjectVector.h"
-#include "core/notifications/ObserverManager.h"
 #include "core/tables/SettingModel.h"
-#include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
 #include "game/map/missions/LBSMissionManager.h"
@@ -267,7 +265,7 @@ TEST_F(TravelTest, TheHomeAirportMovesTheDeviceAndItsChoiceIsOfferedOnceOutsideA
 }
 
 TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetchedAtOnce) {
-    signInAsAdvanced(R"({"private": {"map": {"favoriteList": [{"id": 7, "poiname": "湖邊"}]}}})");
+    signInAsAdvanced(R"({"favoriteList": [{"id": 7, "poiname": "湖邊"}]})");
     map().loadFavoritePlaces(json(R"([{"id": 7, "poiname": "湖邊", "province": "羽澤省", "city": "羽澤省"},
                                       {"id": 8, "poiname": "山口", "province": "疊嶺省", "city": "石階市"}])"));
     const auto places = map().favoritePlaces()->all<FavoritePlaceModel>();
@@ -279,7 +277,7 @@ TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetch
     EXPECT_EQ(sent("favorite/icon").parameter("icon"), lake);
     EXPECT_EQ(sent("favorite/icon").parameter("id"), "7");
     EXPECT_EQ(places[0]->snapshot(), lake);
-    EXPECT_EQ(playerOnServer()["private"]["map"]["favoriteList"][0]["icon"].asString(), lake);
+    EXPECT_EQ(playerOnServer()["favoriteList"][0]["icon"].asString(), lake);
     EXPECT_EQ(sent("files/lake.jpg").method, "GET");
 
     map().uploadFavorite(pass, "8");
@@ -322,39 +320,6 @@ TEST_F(TravelTest, AFavouriteIsTravelledToWithItsOwnPlaceAndTheCostTheScriptHand
     map().transferToFavoritePlace(nullptr, 80);
     awaitReplies();
     EXPECT_EQ(gold(), goldBefore - 80) << "No place, no trip";
-}
-
-TEST_F(TravelTest, TheSavePanelIsHandedThePlaceAsValuesAndOnlyTheNewestAnswersItsSaving) {
-    Location here = placeIn("羽澤省", 25, 121);
-    here.cityName = "蘆灣市";
-    map().set_physicalPos(here);
-    const auto panelShows = [this] {
-        Node* panel = Stage::getInstance()->runningScene()->find("Favorite_Save");
-        if (!panel) return std::string{"no panel"};
-        return lua<std::string>(
-            "local panel = ...; return panel.parts.TextField_Name:text() .. ' | ' .. "
-            "panel.parts.Label_Where:text() .. ' | ' .. panel.snapshot",
-            {panel});
-    };
-    map().showSaveFavoritePanel("湖邊 'quoted' \\", 25.5, 121.25);
-    EXPECT_EQ(panelShows(),
-              "湖邊 'quoted' \\ | 羽澤省 蘆灣市　(25.5000, 121.2500) | " + MapManager::favoriteSnapshotFile());
-
-    Stage::getInstance()->runningScene()->find("Favorite_Save")->removeFromParent();
-    here.directGovernedCity = true;
-    map().set_physicalPos(here);
-    map().showSaveFavoritePanel("山口", 24, 120);
-    EXPECT_EQ(panelShows(), "山口 | 羽澤省 羽澤省　(24.0000, 120.0000) | " + MapManager::favoriteSnapshotFile());
-
-    for (int post = 0; post < 2; ++post) {
-        clearLog();
-        ObserverManager::postMessage("SaveFavoriteDone", std::string{"{}"});
-        EXPECT_EQ(toast(), "收藏成功");
-        const std::string logged = log();
-        const auto first = logged.find("收藏成功");
-        ASSERT_NE(first, std::string::npos);
-        EXPECT_EQ(logged.find("收藏成功", first + 1), std::string::npos) << "One toast a post";
-    }
 }
 
 }  // namespace

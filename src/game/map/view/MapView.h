@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@ class Node;
 namespace Quillmoor {
 
 class BasicPOIModel;
+class PetPOIModel;
 
 /// A place that got a marker in the last push, and the index by which Java reports a tap on it. Once the place has
 /// been taken the annotation keeps its index and lets go of the place.
@@ -54,7 +56,8 @@ public:
     void clearPoiVector();
     const std::vector<std::unique_ptr<POIMapAnnotation>>& annotations() const { return annotations_; }
     int selectedPoiIndex() const { return selectedPoiIndex_; }
-    /// A tap on the marker of that index: the panel of its place opens in a small loading run of its own.
+    /// A tap on the marker of that index, handed to the main thread: the panel of its place opens in a small loading
+    /// run of its own, which keeps the place alive until it has run.
     void didSelectAnnotationView(int index);
     /// Takes the last tapped marker off the map; a second tap on it does nothing.
     void removeClickedPOI();
@@ -91,6 +94,9 @@ public:
     int getTransferCost(const Location& from, const Location& to);
     /// "漫游消耗: " and what the trip from the device to the virtual position costs.
     std::string getBrowseCostString();
+    // The same from a copy of the prices, for the Java threads: they touch neither the view nor the tables.
+    static int getTransferCost(const Location& from, const Location& to, const MapManager::TravelPrices& prices);
+    static std::string getBrowseCostString(const MapManager::TravelPrices& prices);
 
     // Favourites
 
@@ -153,6 +159,13 @@ private:
     friend Singleton;
     /// Registers the handlers of the view's notifications.
     MapView();
+
+    // What a tap on a pet place with many stars, a boss's soul or a treasure asks the server
+    void sweep(const PetPOIModel& pet);
+    void addSoul(const std::string& bossSoulId);
+    void findTreasure(BasicPOIModel& treasure);
+    /// The one task of a small loading run of its own, on the main thread.
+    static void queue(std::function<void()> work);
 
     std::vector<std::unique_ptr<POIMapAnnotation>> annotations_;
     int selectedPoiIndex_ = -1;
