@@ -20,7 +20,10 @@ public final class MapChapter extends Playing {
         return List.of(() -> {
             enterTheMap();
             scan();
+            catchThePet();
             travelAndComeBack();
+            tradeAtTheMarket();
+            takeAndHandInMissions();
             keepAFavourite();
         });
     }
@@ -68,6 +71,53 @@ public final class MapChapter extends Playing {
         snapshot("scanned");
     }
 
+    /** A click on the marker: the map steps aside for the game's view, which opens the place's panel. */
+    private void tapMarker(int index) {
+        onUiThread(() -> fragment().onMarkClick(index));
+        waitForCall("exitMapForMark()");
+    }
+
+    /** The index of the first marker that the call placed, such as "setMarketPOI(". */
+    private int markerOf(String call) {
+        String line = firstCall(call);
+        expect("a marker placed by " + call, !line.isEmpty());
+        return Integer.parseInt(line.substring(line.lastIndexOf(", ") + 2, line.lastIndexOf(')')));
+    }
+
+    private void catchThePet() {
+        int caughtBefore = (int) number("#" + BAG + ":getPetsByRaceId('1009')");
+        tapMarker(501);
+        waitFor("LBSPet");
+        seconds(0.5);
+        expectText("LBSPet/Label_Place", "蘆葦濕地");
+        snapshot("pet");
+
+        tap("LBSPet/Button_Fight");
+        waitForGone("LBSPet");
+        waitUntil("the lineup's list to be full", () -> holds("tour.find('ListView_JingLingLieBiao') ~= nil"));
+        seconds(1);
+        snapshot("lineup");
+        tap("Button_TiaoZhan");
+        seconds(0.5);
+        if (isShown("Button_QueDing")) tap("Button_QueDing");
+        waitFor("FightScene");
+        seconds(1.5);
+        snapshot("battle");
+        tap("Button_Speed");
+        tap("Button_Auto");
+        waitUntil("the win panel", 600, () -> isShown("Win"));
+        waitForRequest("scan/grab");
+        snapshot("caught");
+        expectEqual("the caught pets in the bag",
+                (int) number("#" + BAG + ":getPetsByRaceId('1009')"), caughtBefore + 1);
+
+        tap("Button_Leave");
+        waitForGone("FightScene");
+        waitForCall("removePOI(501)");
+        waitForCall("enterMap(1)");
+        snapshot("back-on-the-map");
+    }
+
     private void travelAndComeBack() {
         String gold = "qm.UserManager:getInstance():user():getReputation(3)";
         double before = number(gold);
@@ -84,6 +134,48 @@ public final class MapChapter extends Playing {
         expectLua("not qm.MapManager:getInstance():isVirtual()");
     }
 
+    private void tradeAtTheMarket() {
+        String gold = "qm.UserManager:getInstance():user():getReputation(3)";
+        tapMarker(markerOf("setMarketPOI("));
+        waitFor("LBSMarket");
+        seconds(0.5);
+        tap("LBSMarket/Button_Renew");
+        waitForRequest("scan/setmarket");
+        waitFor("LBSMarket/Goods_1");
+        seconds(0.5);
+        double before = number(gold);
+        tap("LBSMarket/Goods_1/Button_Buy");
+        expect("a lot to be bought", number(gold) < before);
+        expect("the lot to be held", textOf("LBSMarket/Goods_1/Label_Held").startsWith("持有 10"));
+        snapshot("market");
+        tap("LBSMarket/Button_Close");
+        waitForGone("LBSMarket");
+        waitForCall("enterMap(1)");
+    }
+
+    private void takeAndHandInMissions() {
+        tapMarker(markerOf("setMissionPOI(\"任务\""));
+        waitFor("MissionDialog");
+        seconds(0.5);
+        snapshot("mission");
+        tap("MissionDialog/Button_Accept");
+        waitForRequest("task/accept");
+        waitForCall("showMissionTip(0, \"夜市尋味\"");
+        waitForCall("enterMap(1)");
+
+        tapMarker(markerOf("setMissionPOI(\"任务目标\""));
+        waitFor("DeliverMissionFinish");
+        seconds(0.5);
+        snapshot("delivery");
+        tap("DeliverMissionFinish/Button_Deliver");
+        waitForRequest("task/deliver");
+        waitForCall("enterMap(1)");
+        waitForCall("showMissionTip(1, \"碼頭送信\"");
+        // The mission's own toast comes a second later; it is left to pass.
+        waitForToast("碼頭送信(1/1)");
+        seconds(2.5);
+    }
+
     private void keepAFavourite() {
         onUiThread(() -> panel().nativeShowCollectPanel(25.0402, 121.5711, "湖畔小徑"));
         waitFor("Favorite_Save");
@@ -97,6 +189,7 @@ public final class MapChapter extends Playing {
         waitForGone("Favorite_Save");
         expectLua("qm.MapManager:getInstance():favoritePlaces():size() == 2");
         waitForCall("enterMap(1)");
+        waitForCall("asyncUploadFavorite(");
     }
 
     private String firstCall(String call) {
