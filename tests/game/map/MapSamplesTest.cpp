@@ -152,7 +152,7 @@ TEST_F(PetPlaceTest, AWonBattleCatchesTheLeadingPetAndTheMapTakesThePlaceAway) {
     }
 }
 
-TEST_F(PetPlaceTest, LeavingThePanelOrTheLineupLeavesThePlaceOnTheMap) {
+TEST_F(PetPlaceTest, LeavingThePanelTheLineupOrAnUnfinishedBattleLeavesThePlaceOnTheMap) {
     open("gui/ui/lbs/Pet");
     tap("Button_Close");
     EXPECT_EQ(scene()->find("LBSPet"), nullptr);
@@ -164,6 +164,18 @@ TEST_F(PetPlaceTest, LeavingThePanelOrTheLineupLeavesThePlaceOnTheMap) {
     ASSERT_NE(lineupOnStage(), nullptr);
     lineupOnStage()->removeFromParent();
     EXPECT_THAT(mapCalls(), ElementsAre("enterMap(1)"));
+
+    // A battle that goes before its result takes nothing; after the map has gone, as at a logout, nothing comes back.
+    java_.forgetCalls();
+    fight()->removeFromParent();
+    EXPECT_THAT(mapCalls(), ElementsAre("enterMap(1)"));
+    java_.forgetCalls();
+    FightScene* battle = fight();
+    battle->showResult(FightResult::Won);
+    awaitReplies();
+    MapManager::getInstance()->exitLBS(false);
+    battle->removeFromParent();
+    EXPECT_THAT(mapCalls(), ElementsAre());
 }
 
 TEST_F(MapSamplesTest, AMissionIsTakenAtItsGiverAndHandedInAtItsReceiver) {

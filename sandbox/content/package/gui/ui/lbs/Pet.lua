@@ -8,8 +8,10 @@ local CATCH_BATTLE = 1
 local ORDINARY_LINEUP = 1
 local REMOVE_PLACE = "RemovePOI"
 
+-- Unless the player has left the map meanwhile, as a logout does.
 local function backToMap()
-    qm.MapManager:getInstance():hideTavin()
+    local map = qm.MapManager:getInstance()
+    if map:isOnMap() then map:hideTavin() end
 end
 
 local function leader(place)
@@ -41,8 +43,8 @@ local function fight(place, lineup)
     local battle = qm.FightScene_Lua:createScene(config)
     -- The result panel lets the battle go; the place is taken then, won or lost.
     battle:setStageHandler(function(isOnStage)
-        if isOnStage then return end
-        qm.ObserverManager:postMessage(REMOVE_PLACE)
+        if isOnStage or not qm.MapManager:getInstance():isOnMap() then return end
+        if battle:find("Win") or battle:find("Lose") then qm.ObserverManager:postMessage(REMOVE_PLACE) end
         backToMap()
     end)
     tv.Stage:getInstance():runningScene():addChild(battle)
