@@ -17,6 +17,10 @@ if(QUILLMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLMOOR_SANITIZERS})
+    if(QUILLMOOR_SANITIZERS MATCHES "thread")
+        # GCC warns that ThreadSanitizer cannot see the fences of Boost.Asio, in every file that includes it.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -1,6 +1,7 @@
 package tour;
 
 import cn.orvelle.app.TavinEngine;
+import cn.orvelle.app.UIFragment;
 import cn.orvelle.desktop.Device;
 import cn.orvelle.desktop.Transcript;
 import cn.orvelle.desktop.UiThread;
@@ -70,6 +71,11 @@ public abstract class Chapter {
 
     protected final Device device() {
         return launch.device();
+    }
+
+    /** The Java map, for what the player does to it: {@code onUiThread(() -> map().press("scan"))}. */
+    protected final UIFragment map() {
+        return UIFragment.create();
     }
 
     /** Does what the player would do to a Java view, on its thread, and runs a frame. */

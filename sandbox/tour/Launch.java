@@ -2,14 +2,19 @@ package tour;
 
 import cn.orvelle.app.TavinActivity;
 import cn.orvelle.app.TavinEngine;
+import cn.orvelle.app.UIFragment;
+import cn.orvelle.desktop.MapCanvas;
+import cn.orvelle.desktop.MapScene;
 import cn.orvelle.desktop.Device;
 import cn.orvelle.desktop.EngineThread;
 import cn.orvelle.desktop.Transcript;
 import cn.orvelle.desktop.UiThread;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.ObjectOutputStream;
 import java.io.UncheckedIOException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.Duration;
 import java.time.Instant;
@@ -53,6 +58,8 @@ public final class Launch {
 
     /** Its arguments are the chapter, the launch's index, the results' folder, the data folder and the server. */
     public static void main(String[] arguments) {
+        // The tour plays off screen: the Java map is only drawn into pictures.
+        System.setProperty("java.awt.headless", "true");
         Launch launch = new Launch(arguments[0], Path.of(arguments[2]), Path.of(arguments[3]), arguments[4]);
         EngineThread.start(() -> launch.play(Integer.parseInt(arguments[1])));
     }
@@ -122,11 +129,41 @@ public final class Launch {
         return value;
     }
 
+    /** The engine's picture, and the Java map's beside it while the map is entered. */
     void snapshot(String step) {
-        String file = "%s-%02d-%s.png".formatted(chapter, journal.entries(Journal.SNAPSHOT).size() + 1, step);
-        boolean isSaved = TavinEngine.nativeCapture(results.resolve(file).toString());
-        if (!isSaved) throw new AssertionError("No picture for " + file);
-        Transcript.line(Journal.SNAPSHOT + file);
+        String name = "%s-%02d-%s".formatted(chapter, journal.entries(Journal.SNAPSHOT).size() + 1, step);
+        boolean isSaved = TavinEngine.nativeCapture(results.resolve(name + ".png").toString());
+        if (!isSaved) throw new AssertionError("No picture for " + name);
+        Transcript.line(Journal.SNAPSHOT + name + ".png");
+        UIFragment map = UIFragment.shownMap();
+        if (map != null) drawApart(map.scene(), results.resolve(name + "-map.png"));
+    }
+
+    /**
+     * The JDK's font scaler reads its fonts through JNI calls that -Xcheck:jni complains of, so the map's picture is
+     * drawn by a virtual machine of its own.
+     */
+    private static void drawApart(MapScene scene, Path picture) {
+        try {
+            Path sceneFile = Files.createTempFile("map", ".scene");
+            try (ObjectOutputStream out = new ObjectOutputStream(Files.newOutputStream(sceneFile))) {
+                out.writeObject(scene);
+            }
+            String java = ProcessHandle.current().info().command().orElse("java");
+            Process drawing = new ProcessBuilder(java, "-Djava.awt.headless=true", "-classpath",
+                    System.getProperty("java.class.path"), MapCanvas.class.getName(), sceneFile.toString(),
+                    picture.toString())
+                    .inheritIO()
+                    .start();
+            boolean isDrawn = drawing.waitFor() == 0;
+            Files.delete(sceneFile);
+            if (!isDrawn) throw new AssertionError("No picture of the map for " + picture.getFileName());
+        } catch (IOException failure) {
+            throw new UncheckedIOException(failure);
+        } catch (InterruptedException failure) {
+            Thread.currentThread().interrupt();
+            throw new AssertionError("Interrupted while drawing the map", failure);
+        }
     }
 
     /** What has been printed since this launch began. */

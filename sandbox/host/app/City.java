@@ -68,4 +68,22 @@ public final class City {
     public synchronized boolean isDirectGovernedCity() {
         return directGovernedCity;
     }
+
+    // For the map's own use, apart from the transcript
+
+    synchronized String address() {
+        return address;
+    }
+
+    synchronized String cityName() {
+        return cityName;
+    }
+
+    synchronized String provinceName() {
+        return provinceName;
+    }
+
+    synchronized LatLng point() {
+        return location;
+    }
 }

@@ -1,14 +1,37 @@
 package cn.orvelle.app;
 
+import cn.orvelle.desktop.MapScene;
 import cn.orvelle.desktop.Transcript;
+import cn.orvelle.desktop.UiThread;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.Timer;
+import java.util.TimerTask;
 
 /**
- * The map's panel of buttons and figures: energy, nests, red points, the broadcast line and toasts.
+ * The map's panel of buttons and figures: energy and its countdown, wealth, nests, the market, red points, the wish,
+ * the broadcast line, the mission tip and toasts.
  *
- * <p>For now it keeps what it is told and notes each call; nothing is drawn yet.
+ * <p>What the library tells it is noted at once; the figures it re-reads are asked for on the UI thread.
  */
 public final class MapViewNormal {
+    static final String YES = "yes";
+    static final String NO = "no";
+    /** The buttons along the bottom of the map, by the names that {@link UIFragment#press} takes, with their labels. */
+    public static final Map<String, String> BUTTONS = buttons();
+    private static final Map<String, String> ANSWERS = Map.of(YES, "確定", NO, "取消");
+    private static final long SECOND_MILLISECONDS = 1000;
+    private static final int SECONDS_A_MINUTE = 60;
+    private static final String SNAPSHOT = "favorite_snapshot.jpg";
+
     private static volatile MapViewNormal instance;
+
+    private final UIFragment fragment;
 
     public int refreshes;
     public int energyRefreshes;
@@ -25,7 +48,28 @@ public final class MapViewNormal {
     public String missionTip = "";
     public int marketQuestions;
 
-    MapViewNormal() {
+    // The figures as last read, counted down each second while there is a window
+    private int energy;
+    private int energyMax;
+    private int energyCountdown;
+    private int energyCountdownMax;
+    private int gold;
+    private int diamond;
+    private int level;
+    private int power;
+    private int powerMax;
+    private int nests;
+    private double nestTime;
+    private boolean isMarketVisible;
+    private int marketTime;
+    private int workPlaces;
+    private int favorites;
+    /** The disappear times of the last push's places, in seconds of the game's clock. */
+    private double[] placeTimes = new double[0];
+    private Timer clock;
+
+    MapViewNormal(UIFragment fragment) {
+        this.fragment = fragment;
         instance = this;
     }
 
@@ -34,69 +78,345 @@ public final class MapViewNormal {
         return instance;
     }
 
-    public synchronized void refreshUI() {
+    public void refreshUI() {
         Transcript.call();
-        ++refreshes;
+        synchronized (this) {
+            ++refreshes;
+        }
+        fragment.later(() -> {
+            readWealth();
+            fragment.repaint();
+        });
     }
 
-    public synchronized void showMessage(String message) {
+    public void showMessage(String message) {
         Transcript.call(message);
-        lastMessage = message;
+        toast(message);
     }
 
-    public synchronized void asyncUploadFavorite(String snapshot) {
+    /**
+     * The save panel has kept a favourite place, whose snapshot lies at that path. A phone uploads it to a picture
+     * service and reports the address with {@link #nativeUploadFavorite}; this machine has no such service, so the
+     * snapshot stays where it is and the map only notes it.
+     */
+    public void asyncUploadFavorite(String snapshot) {
         Transcript.call(snapshot);
-        lastUpload = snapshot;
+        synchronized (this) {
+            lastUpload = snapshot;
+        }
+        fragment.repaint();
     }
 
-    public synchronized void showMissionTip(int kind, String title, String icon) {
+    public void showMissionTip(int kind, String title, String icon) {
         Transcript.call(kind, title, icon);
-        missionTip = kind + " " + title;
+        synchronized (this) {
+            missionTip = (kind == 0 ? "接受 " : "完成 ") + title;
+        }
+        fragment.repaint();
     }
 
-    public synchronized void initEnergyInfo() {
+    public void initEnergyInfo() {
         Transcript.call();
-        ++energyRefreshes;
+        synchronized (this) {
+            ++energyRefreshes;
+        }
+        fragment.later(() -> {
+            readEnergy();
+            fragment.repaint();
+        });
     }
 
-    public synchronized void setNestBtn() {
+    public void setNestBtn() {
         Transcript.call();
-        ++nestButtonRefreshes;
+        synchronized (this) {
+            ++nestButtonRefreshes;
+        }
+        fragment.later(() -> {
+            readNests();
+            fragment.repaint();
+        });
     }
 
-    public synchronized void setIsGetResponse(boolean response) {
+    /** The push has ended: the map fetches the places' times and reads its figures anew. */
+    public void setIsGetResponse(boolean response) {
         Transcript.call(response);
-        gotResponse = response;
+        synchronized (this) {
+            gotResponse = response;
+        }
+        if (!response) return;
+        fragment.endPush();
+        fragment.later(() -> {
+            double[] times = getPOITime();
+            synchronized (this) {
+                placeTimes = times;
+            }
+            readFigures();
+            fragment.repaint();
+        });
     }
 
-    public synchronized void runNestAnimationByHandler(String icon) {
+    public void runNestAnimationByHandler(String icon) {
         Transcript.call(icon);
-        nestAnimation = icon;
+        synchronized (this) {
+            nestAnimation = icon;
+        }
+        fragment.repaint();
     }
 
-    public synchronized void setFriendRedPointByHandler(boolean shown) {
+    public void setFriendRedPointByHandler(boolean shown) {
         Transcript.call(shown);
-        friendRedPoint = shown;
+        synchronized (this) {
+            friendRedPoint = shown;
+        }
+        fragment.repaint();
     }
 
-    public synchronized void setBroadcastTextByHandler(String text) {
+    public void setBroadcastTextByHandler(String text) {
         Transcript.call(text);
-        broadcast = text;
+        synchronized (this) {
+            broadcast = text;
+        }
+        fragment.repaint();
     }
 
-    public synchronized void showAskMarketDialogByHandler() {
+    /** A market place offers to set up a market here. */
+    public void showAskMarketDialogByHandler() {
         Transcript.call();
-        ++marketQuestions;
+        synchronized (this) {
+            ++marketQuestions;
+        }
+        fragment.later(() -> fragment.ask("在這裡擺市場嗎？", this::nativeShowNewMarket));
     }
 
-    public synchronized void setWishTextByHandler(String text) {
+    public void setWishTextByHandler(String text) {
         Transcript.call(text);
-        wish = text;
+        synchronized (this) {
+            wish = text;
+        }
+        fragment.repaint();
     }
 
-    public synchronized void setRedPointByHandler(boolean shown) {
+    public void setRedPointByHandler(boolean shown) {
         Transcript.call(shown);
-        missionRedPoint = shown;
+        synchronized (this) {
+            missionRedPoint = shown;
+        }
+        fragment.repaint();
+    }
+
+    // The buttons, on the UI thread
+
+    void press(String button) {
+        switch (button) {
+            case "scan" -> scan();
+            case "hunt" -> nativeShowScanTip();
+            case "travel" -> fragment.getLongClick().travel();
+            case "stay" -> fragment.getFlying().buyTime();
+            case "cancel" -> nativeCancelBrowse();
+            case "nest" -> nativeShowNest();
+            case "market" -> nativeShowMarket();
+            case "mission" -> nativeShowMission();
+            case "work" -> nativeShowWork();
+            case "plane" -> nativePlane();
+            case "boss" -> nativeShowBoss();
+            case "near" -> nearPlayers();
+            case "wish" -> nativeShowNearByUser();
+            case "energy" -> nativeBuyEnergy();
+            case "favourite" -> keepFavorite();
+            case "exit" -> TavinActivity.current().nativeExitMap();
+            default -> throw new IllegalArgumentException("No button " + button);
+        }
+    }
+
+    /** A rare pet not yet caught makes the player confirm a new scan. */
+    private void scan() {
+        String warning = nativeGetCheckPOIString();
+        if (warning.isEmpty()) {
+            saoMiao();
+        } else {
+            fragment.ask(warning, this::saoMiao);
+        }
+    }
+
+    private void nearPlayers() {
+        if (fragment.togglePlayers()) {
+            nativeShowUsers();
+        } else {
+            nativeClearUsers();
+        }
+    }
+
+    /** The long-pressed point, or else where the map stands, with a snapshot of the map for the save panel. */
+    private void keepFavorite() {
+        if (nativeIsFullFavorite()) {
+            toast("收藏已滿");
+            return;
+        }
+        City place = fragment.getLongClick().pressedCity();
+        if (place == null) place = fragment.currentCity();
+        if (nativeIsCollectedSamePlace(place.point().latitude, place.point().longitude)) {
+            toast("這裡已經收藏過了");
+            return;
+        }
+        Path snapshot = TavinActivity.current().libraryCache().resolve(SNAPSHOT);
+        fragment.writeSnapshot(snapshot);
+        nativeShowCollectPanel(place.point().latitude, place.point().longitude, place.address());
+    }
+
+    synchronized void toast(String message) {
+        lastMessage = message;
+        fragment.repaint();
+    }
+
+    synchronized String toast() {
+        return lastMessage;
+    }
+
+    // The figures
+
+    void readFigures() {
+        readWealth();
+        readEnergy();
+        readNests();
+    }
+
+    private void readWealth() {
+        int newGold = nativeGetGold();
+        int newDiamond = nativeGetDiamond();
+        int newLevel = nativeGetLevel();
+        int newPower = nativeGetPower();
+        int newPowerMax = nativeGetPowerMax();
+        int newWorkPlaces = nativeGetWorkNum();
+        int newFavorites = nativeGetFavoriteSize();
+        boolean newMarketVisible = nativeIsMarketVisible();
+        int newMarketTime = nativeGetMarketTime();
+        synchronized (this) {
+            gold = newGold;
+            diamond = newDiamond;
+            level = newLevel;
+            power = newPower;
+            powerMax = newPowerMax;
+            workPlaces = newWorkPlaces;
+            favorites = newFavorites;
+            isMarketVisible = newMarketVisible;
+            marketTime = newMarketTime;
+        }
+        fragment.getFlying().readFigures();
+    }
+
+    private void readEnergy() {
+        int newEnergy = nativeGetEnergy();
+        int newEnergyMax = nativeGetEnergyMax();
+        int newCountdown = nativeGetEnergyCD();
+        int newCountdownMax = nativeGetEnergyCDMax();
+        synchronized (this) {
+            energy = newEnergy;
+            energyMax = newEnergyMax;
+            energyCountdown = newCountdown;
+            energyCountdownMax = newCountdownMax;
+        }
+    }
+
+    private void readNests() {
+        int newNests = nativeGetNestsSize();
+        double newNestTime = nativeGetNestTime();
+        synchronized (this) {
+            nests = newNests;
+            nestTime = newNestTime;
+        }
+    }
+
+    /** A second has passed: the countdowns run on, and a point of energy comes when its countdown ends. */
+    void tick() {
+        int gained;
+        int nextCountdown;
+        synchronized (this) {
+            nestTime = Math.max(0, nestTime - 1);
+            marketTime = Math.max(0, marketTime - 1);
+            if (energy >= energyMax || energyCountdown <= 0 || --energyCountdown > 0) {
+                gained = -1;
+                nextCountdown = 0;
+            } else {
+                gained = ++energy;
+                nextCountdown = energy < energyMax ? energyCountdownMax : 0;
+                energyCountdown = nextCountdown;
+            }
+        }
+        if (gained >= 0) {
+            nativeSetEnergyCount(gained);
+            if (nextCountdown > 0) nativeSetEnergyCDLeft(nextCountdown);
+        }
+        fragment.getFlying().tick();
+        fragment.repaint();
+    }
+
+    /** With a window the panel's clock runs in real time; a picture shows the figures as last read. */
+    synchronized void startTicking(boolean isTicking) {
+        if (clock != null) clock.cancel();
+        clock = null;
+        if (!isTicking) return;
+        clock = new Timer("map clock", true);
+        clock.scheduleAtFixedRate(new TimerTask() {
+            @Override
+            public void run() {
+                UiThread.post(MapViewNormal.this::tick);
+            }
+        }, SECOND_MILLISECONDS, SECOND_MILLISECONDS);
+    }
+
+    synchronized List<String> figureLines() {
+        List<String> lines = new ArrayList<>();
+        String countdown = energy < energyMax && energyCountdown > 0 ? " 回復 " + minutes(energyCountdown) : "";
+        lines.add("能量 %d/%d%s".formatted(energy, energyMax, countdown));
+        lines.add("金幣 %d  鑽石 %d".formatted(gold, diamond));
+        lines.add("等級 %d  體力 %d/%d".formatted(level, power, powerMax));
+        lines.add("巢穴 %d%s".formatted(nests, nestTime > 0 ? " 消失 " + minutes((int) nestTime) : ""));
+        lines.add(isMarketVisible ? "市場 開放 " + minutes(marketTime) : "市場 未開");
+        lines.add("打工 %d  收藏 %d".formatted(workPlaces, favorites));
+        double soonest = Arrays.stream(placeTimes).filter(time -> time > 0).min().orElse(0);
+        if (soonest > 0) {
+            lines.add("地點消失 " + minutes((int) Math.max(0, soonest - TavinEngine.nativeTime())));
+        }
+        if (friendRedPoint || missionRedPoint) {
+            lines.add(("紅點" + (friendRedPoint ? " 好友" : "") + (missionRedPoint ? " 任務" : "")));
+        }
+        if (!wish.isEmpty()) lines.add("心願 " + wish);
+        if (!broadcast.isEmpty()) lines.add("廣播 " + broadcast);
+        if (!missionTip.isEmpty()) lines.add("任務 " + missionTip);
+        if (!nestAnimation.isEmpty()) lines.add("巢穴動畫 " + nestAnimation);
+        return lines;
+    }
+
+    synchronized List<MapScene.Button> buttons(boolean isAsking) {
+        List<MapScene.Button> row = new ArrayList<>();
+        Map<String, String> shown = isAsking ? ANSWERS : BUTTONS;
+        for (String name : isAsking ? List.of(YES, NO) : List.copyOf(BUTTONS.keySet())) {
+            boolean isLit = switch (name) {
+                case "mission" -> missionRedPoint;
+                case "wish" -> friendRedPoint;
+                case "near" -> fragment.arePlayersShown;
+                case "travel" -> fragment.getLongClick().pressedCity() != null;
+                default -> false;
+            };
+            row.add(new MapScene.Button(name, shown.get(name), isLit));
+        }
+        return row;
+    }
+
+    private static String minutes(int seconds) {
+        return "%d:%02d".formatted(seconds / SECONDS_A_MINUTE, seconds % SECONDS_A_MINUTE);
+    }
+
+    private static Map<String, String> buttons() {
+        Map<String, String> row = new LinkedHashMap<>();
+        String[][] named = {
+            {"scan", "掃描"}, {"hunt", "狩獵"}, {"travel", "漫遊"}, {"stay", "續時"}, {"cancel", "返回"},
+            {"nest", "巢穴"}, {"market", "市場"}, {"mission", "任務"}, {"work", "打工"}, {"plane", "飛機"},
+            {"boss", "首領"}, {"near", "附近"}, {"wish", "心願"}, {"energy", "能量"}, {"favourite", "收藏"},
+            {"exit", "離開"}
+        };
+        for (String[] button : named) row.put(button[0], button[1]);
+        return Collections.unmodifiableMap(row);
     }
 
     // The library's side
@@ -112,37 +432,25 @@ public final class MapViewNormal {
     public native void nativeSetScreenVisible(
             double latitude, double longitude, double latitudeSpan, double longitudeSpan);
 
-    public native int nativeGetWorkNum();
+    public native boolean nativeCheckUserLevel(String featureId);
+
+    public native int nativeGetUserLevel(String featureId);
 
     public native int nativeGetLevel();
 
     public native double nativeGetNestTime();
 
+    public native void nativeShowWork();
+
+    public native int nativeGetWorkNum();
+
     public native int nativeGetNestsSize();
 
-    public native int nativeGetEnergyCD();
-
-    public native int nativeGetEnergyCDMax();
-
-    public native int nativeGetGold();
-
-    public native int nativeGetDiamond();
-
-    public native int nativeGetPower();
-
-    public native int nativeGetPowerMax();
-
-    public native int nativeGetFavoriteSize();
-
-    public native boolean nativeIsFullFavorite();
-
-    public native boolean nativeIsCollectedSamePlace(double latitude, double longitude);
-
-    public native boolean nativeCheckUserLevel(String featureId);
-
-    public native int nativeGetUserLevel(String featureId);
+    public native void nativeShowNest();
 
     public native void nativeShowNearByUser();
+
+    public native void nativePlane();
 
     public native int nativeGetEnergy();
 
@@ -152,43 +460,51 @@ public final class MapViewNormal {
 
     public native void nativeSetEnergyCount(int count);
 
+    public native int nativeGetEnergyCD();
+
+    public native int nativeGetEnergyCDMax();
+
     public native void nativeBuyEnergy();
+
+    public native int nativeGetGold();
+
+    public native int nativeGetDiamond();
+
+    public native int nativeGetPower();
+
+    public native int nativeGetPowerMax();
 
     public native boolean nativeIsMarketVisible();
 
     public native int nativeGetMarketTime();
 
-    public native void nativeUploadFavorite(String icon, String favoriteId);
-
-    public native void nativeShowCollectPanel(double latitude, double longitude, String name);
-
-    public native void nativeCancelBrowse();
-
-    public native void nativeShowScanTip();
-
-    public native void nativeHideTavin();
-
-    public native void nativeClearUsers();
-
-    // Built natively: players, dojo, long press
-
-    public native String nativeGetCheckPOIString();
-
-    public native void nativeShowUsers();
-
-    // Built natively: panels and taps
-
-    public native void nativeShowWork();
-
-    public native void nativeShowNest();
-
-    public native void nativePlane();
-
     public native void nativeShowMarket();
 
     public native void nativeShowMission();
 
+    public native int nativeGetFavoriteSize();
+
+    public native void nativeUploadFavorite(String icon, String favoriteId);
+
+    public native void nativeShowCollectPanel(double latitude, double longitude, String name);
+
+    public native boolean nativeIsFullFavorite();
+
+    public native boolean nativeIsCollectedSamePlace(double latitude, double longitude);
+
+    public native void nativeCancelBrowse();
+
+    public native String nativeGetCheckPOIString();
+
     public native void nativeShowBoss();
 
+    public native void nativeShowScanTip();
+
     public native void nativeShowNewMarket();
+
+    public native void nativeHideTavin();
+
+    public native void nativeShowUsers();
+
+    public native void nativeClearUsers();
 }

@@ -4,9 +4,9 @@ import cn.orvelle.desktop.Transcript;
 import java.util.ArrayList;
 import java.util.List;
 
-/** The mission bubble's lines. For now it keeps them and draws nothing. */
+/** The mission bubble over the player's point: a line for each mission around. */
 public final class MissionQiPaoView {
-    public final List<String> lines = new ArrayList<>();
+    private final List<String> lines = new ArrayList<>();
 
     public synchronized void addTextViewByHandler(String title) {
         Transcript.call(title);
@@ -16,5 +16,9 @@ public final class MissionQiPaoView {
     public synchronized void addTextViewByHandler(String title, String distance) {
         Transcript.call(title, distance);
         lines.add(title + " " + distance);
+    }
+
+    public synchronized List<String> lines() {
+        return List.copyOf(lines);
     }
 }

@@ -80,16 +80,30 @@ public final class TavinActivity {
         return instance;
     }
 
+    /** The same, for the app's own views. */
+    static TavinActivity current() {
+        return instance;
+    }
+
+    /** Where the library keeps its cache: pictures that it hands on, such as the map's snapshot. */
+    Path libraryCache() {
+        try {
+            return Files.createDirectories(device.privateFolder().resolve("Cache"));
+        } catch (java.io.IOException failure) {
+            throw new java.io.UncheckedIOException(failure);
+        }
+    }
+
     public UIFragment getUIFragment() {
         Transcript.call();
         return fragment;
     }
 
-    /** The game's view has stepped aside for the map. */
+    /** The game's view has stepped aside for the map: 0 as the map is entered, 1 as the view goes from over it. */
     public void enterMap(int flag) {
         Transcript.call(flag);
         mapEntered = flag;
-        fragment.showingMap = true;
+        fragment.enter(flag);
     }
 
     public String getLibPath() {

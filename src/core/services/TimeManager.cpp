@@ -2,6 +2,7 @@
 
 #include "core/tables/SettingModel.h"
 #include "engine/base/Clock.h"
+#include "engine/base/MainThread.h"
 
 namespace Quillmoor {
 namespace {
@@ -15,8 +16,9 @@ void TimeManager::sync(std::time_t serverSeconds) {
 }
 
 std::time_t TimeManager::now() const {
-    const bool followsServer = SettingModel::paramsOf(kFollowServerClock)[0].integer() != 0;
-    return Clock::now() + (followsServer ? offset_ : 0);
+    // The tables belong to the main thread: another thread follows the setting as the main thread last read it.
+    if (MainThread::isCurrent()) followsServer_ = SettingModel::paramsOf(kFollowServerClock)[0].integer() != 0;
+    return Clock::now() + (followsServer_ ? offset_.load() : 0);
 }
 
 }  // namespace Quillmoor

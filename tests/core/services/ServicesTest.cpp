@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/services/DeviceManager.h"
 #include "core/services/SoundManager.h"
 #include "core/services/SoundResourceModel.h"
@@ -60,6 +62,20 @@ TEST_F(TimeManagerTest, FollowsTheServerOnlyWhileTheSettingIsOn) {
     EXPECT_EQ(clock->now(), kStartTime + 10);
     setSetting(10119, "[0]");
     EXPECT_EQ(clock->now(), kStartTime);
+}
+
+TEST_F(TimeManagerTest, AnotherThreadFollowsTheSettingAsTheMainThreadLastReadIt) {
+    TimeManager* clock = TimeManager::getInstance();
+    clock->sync(kStartTime + 10);
+    setSetting(10119, "[1]");
+    EXPECT_EQ(clock->now(), kStartTime + 10);
+    setSetting(10119, "[0]");
+    std::time_t elsewhere = 0;
+    std::thread{[&] { elsewhere = clock->now(); }}.join();
+    EXPECT_EQ(elsewhere, kStartTime + 10) << "The table is the main thread's";
+    EXPECT_EQ(clock->now(), kStartTime);
+    std::thread{[&] { elsewhere = clock->now(); }}.join();
+    EXPECT_EQ(elsewhere, kStartTime);
 }
 
 class ScreenTypeTest : public CoreTest, public testing::WithParamInterface<std::array<int, 3>> {};

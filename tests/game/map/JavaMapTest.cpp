@@ -202,7 +202,10 @@ TEST_F(JavaMapTest, AHandOverOfTheTimesInTheMiddleOfAPushLeavesThePushWhole) {
     EXPECT_EQ(told().back(), "MapViewNormal.setIsGetResponse(true)");
 }
 
-TEST_F(JavaMapTest, JavasThreadReadsTheSlotsAndWritesTheRegionWhileAPushRuns) {
+/// Calls from a thread of Java's while the main thread works; these also run under ThreadSanitizer.
+class JavaMapThreads : public JavaMapTest {};
+
+TEST_F(JavaMapThreads, JavasThreadReadsTheSlotsAndWritesTheRegionWhileAPushRuns) {
     std::atomic<bool> pushing = true;
     std::thread javaThread{[&pushing] {
         for (int report = 0; pushing; ++report) {

@@ -62,7 +62,10 @@ protected:
     }
 };
 
-TEST_F(MapEntriesPanelsTest, TapsFromAJavaThreadDuringPushesOpenThePlaceOfTheLatestPush) {
+/// Calls from a thread of Java's while the main thread works; these also run under ThreadSanitizer.
+class MapEntriesPanelsThreads : public MapEntriesPanelsTest {};
+
+TEST_F(MapEntriesPanelsThreads, TapsFromAJavaThreadDuringPushesOpenThePlaceOfTheLatestPush) {
     push("first");
     std::atomic<bool> pushing = true;
     std::thread java{[&pushing] {

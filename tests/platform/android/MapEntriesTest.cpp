@@ -53,9 +53,10 @@ auto onJavaThread(Entry entry) {
     return answer;
 }
 
-class MapEntriesTest : public GameTest {};
+/// Every one of these also runs under ThreadSanitizer.
+class MapEntriesThreads : public GameTest {};
 
-TEST_F(MapEntriesTest, EnergyIsKeptBetweenNoneAndTheMaximum) {
+TEST_F(MapEntriesThreads, EnergyIsKeptBetweenNoneAndTheMaximum) {
     map().set_energyMax(10);
     for (const auto& [count, shown] : {std::pair{-3, 0}, {0, 0}, {7, 7}, {10, 10}, {12, 10}}) {
         map().set_energyCount(count);
@@ -63,7 +64,7 @@ TEST_F(MapEntriesTest, EnergyIsKeptBetweenNoneAndTheMaximum) {
     }
 }
 
-TEST_F(MapEntriesTest, WithoutPlayerOrSettingTheFiguresAreNone) {
+TEST_F(MapEntriesThreads, WithoutPlayerOrSettingTheFiguresAreNone) {
     setRows<Quillmoor::SettingModel>("[]");
     runFrames();
     EXPECT_EQ(onJavaThread([] { return Java_cn_orvelle_app_MapViewNormal_nativeGetLevel(nullptr, nullptr); }), 0);
@@ -76,7 +77,7 @@ TEST_F(MapEntriesTest, WithoutPlayerOrSettingTheFiguresAreNone) {
     EXPECT_FALSE(Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(nullptr, nullptr, 0));
 }
 
-TEST_F(MapEntriesTest, TheJavaThreadReadsThePlayerAsTheMainThreadLastPublishedIt) {
+TEST_F(MapEntriesThreads, TheJavaThreadReadsThePlayerAsTheMainThreadLastPublishedIt) {
     setSetting(10026, "[240]");
     UserModel* user = signInAsAdvanced(R"({"user": {"gold": 500, "level": 12}})");
     // The first read asks for the figures; from the next frame on they are there.
@@ -112,7 +113,7 @@ TEST_F(MapEntriesTest, TheJavaThreadReadsThePlayerAsTheMainThreadLastPublishedIt
     EXPECT_EQ(Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCD(nullptr, nullptr), 240);
 }
 
-TEST_F(MapEntriesTest, NestsAndFavouritesAreCountedFromThePublishedCopy) {
+TEST_F(MapEntriesThreads, NestsAndFavouritesAreCountedFromThePublishedCopy) {
     const double now = static_cast<double>(Clock::now());
     struct Case {
         std::vector<double> offsets;
@@ -138,7 +139,7 @@ TEST_F(MapEntriesTest, NestsAndFavouritesAreCountedFromThePublishedCopy) {
     }
 }
 
-TEST_F(MapEntriesTest, PlainFiguresAreSetAtOnceAndWorkWaitsForTheMainThread) {
+TEST_F(MapEntriesThreads, PlainFiguresAreSetAtOnceAndWorkWaitsForTheMainThread) {
     onJavaThread([] {
         Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(nullptr, nullptr, 22.5, 114, 0.5, 0.25);
         Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(nullptr, nullptr, 25, 121.5);

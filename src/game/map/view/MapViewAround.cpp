@@ -121,7 +121,7 @@ void MapView::setMarkerAroundInfo(const AroundValues& values, const std::string&
                                {"minlng", minLongitude}, {"maxlng", maxLongitude},
                                {"city", city},           {"pid", row ? row->id() : std::string{}}};
     NetworkManager::getInstance()->get("scan/poiinfo", params, [this, latitude, longitude](NetworkResponse* reply) {
-        if (!reply->succeeded()) return MapJava::showMessage(reply->message());
+        if (!reply->succeeded()) return showMessage(reply->message());
         LBSMissionManager* missions = LBSMissionManager::getInstance();
         missions->clearMissionState();
         missions->updateMissionState("", longitude, latitude);
