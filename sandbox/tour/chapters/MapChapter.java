@@ -1,7 +1,5 @@
 package tour.chapters;
 
-import cn.orvelle.app.MapViewNormal;
-import cn.orvelle.app.UIFragment;
 import java.util.List;
 
 /**
@@ -9,10 +7,7 @@ import java.util.List;
  * map; then a trip and its cancelling, a trade at the market, a mission and a favourite place.
  */
 public final class MapChapter extends Playing {
-    private static final double HERE_LATITUDE = 25.033;
-    private static final double HERE_LONGITUDE = 121.5654;
-    private static final String PROVINCE = "羽澤省";
-    private static final String CITY = "蘆灣市";
+    private static final String GOLD = "qm.UserManager:getInstance():user():getReputation(3)";
     private static final String BAG = "qm.UserManager:getInstance():user():petBag()";
 
     @Override
@@ -28,39 +23,22 @@ public final class MapChapter extends Playing {
         });
     }
 
-    private static UIFragment fragment() {
-        return UIFragment.getInstance();
-    }
-
-    private static MapViewNormal panel() {
-        return fragment().getMapNormal();
-    }
-
-    /** What the map does once it is laid out: where it looks, which city it stands in, and then it starts. */
-    private void layOutTheMap() {
-        onUiThread(() -> {
-            panel().nativeSetScreenVisible(HERE_LATITUDE - 0.006, HERE_LONGITUDE - 0.008, 0.012, 0.016);
-            fragment().nativeUpdateLocalCity("蘆灣市中正路", CITY, PROVINCE, false, false, true);
-            fragment().nativeInitMap();
-        });
-    }
-
     private void enterTheMap() {
         startAsAdvanced();
         jump(101);
         waitForCall("enterMap(0)");
         expect("home to be gone", !isShown("Home"));
-        layOutTheMap();
         waitForRequest("scan/all");
         waitForCall("setPetPOI(");
         expect("the first marker to be the pet 501", firstCall("setPetPOI(").endsWith(", 501)"));
         waitForCall("setIsGetResponse(true)");
-        onUiThread(() -> panel().getPOITime());
         snapshot("entered");
     }
 
     private void scan() {
-        onUiThread(() -> panel().saoMiao());
+        onUiThread(() -> map().press("scan"));
+        // The rare pet of the first scan is still there.
+        onUiThread(() -> map().press("yes"));
         waitForRequest("scan/event");
         String sent = server().requests("scan/event").get(0);
         expect("the scan to carry its enciphered parameters", sent.contains("sparam="));
@@ -73,7 +51,7 @@ public final class MapChapter extends Playing {
 
     /** A click on the marker: the map steps aside for the game's view, which opens the place's panel. */
     private void tapMarker(int index) {
-        onUiThread(() -> fragment().onMarkClick(index));
+        onUiThread(() -> map().tapMarker(index));
         waitForCall("exitMapForMark()");
     }
 
@@ -94,7 +72,7 @@ public final class MapChapter extends Playing {
 
         tap("LBSPet/Button_Fight");
         waitForGone("LBSPet");
-        waitUntil("the lineup's list to be full", () -> holds("tour.find('ListView_JingLingLieBiao') ~= nil"));
+        waitFor("ListView_JingLingLieBiao");
         seconds(1);
         snapshot("lineup");
         tap("Button_TiaoZhan");
@@ -118,24 +96,27 @@ public final class MapChapter extends Playing {
         snapshot("back-on-the-map");
     }
 
+    /** A long press somewhere near, a trip there, and the stay given up. */
     private void travelAndComeBack() {
-        String gold = "qm.UserManager:getInstance():user():getReputation(3)";
-        double before = number(gold);
-        onUiThread(() -> fragment().nativeToBrowse(25.045, 121.58, 10));
+        double before = number(GOLD);
+        onUiThread(() -> map().longPress(25.037, 121.569));
+        waitForRequest("scan/poiinfo");
+        waitForCall("setAroundInfo(");
+        onUiThread(() -> map().press("travel"));
+        onUiThread(() -> map().press("yes"));
         waitForRequest("scan/travel");
-        waitForCall("gotoVirtualPosition(25.045, 121.58)");
-        expectEqual("the gold after the trip", number(gold), before - 10);
+        waitForCall("gotoVirtualPosition(25.037, 121.569)");
         expectLua("qm.MapManager:getInstance():isVirtual()");
+        expect("the trip to be paid", number(GOLD) < before);
         snapshot("travelled");
 
-        onUiThread(() -> panel().nativeCancelBrowse());
+        onUiThread(() -> map().press("cancel"));
         waitForRequest("scan/travelcancel");
         waitForCall("gotoPhysicalPosition(");
         expectLua("not qm.MapManager:getInstance():isVirtual()");
     }
 
     private void tradeAtTheMarket() {
-        String gold = "qm.UserManager:getInstance():user():getReputation(3)";
         tapMarker(markerOf("setMarketPOI("));
         waitFor("LBSMarket");
         seconds(0.5);
@@ -143,9 +124,9 @@ public final class MapChapter extends Playing {
         waitForRequest("scan/setmarket");
         waitFor("LBSMarket/Goods_1");
         seconds(0.5);
-        double before = number(gold);
+        double before = number(GOLD);
         tap("LBSMarket/Goods_1/Button_Buy");
-        expect("a lot to be bought", number(gold) < before);
+        expect("a lot to be bought", number(GOLD) < before);
         expect("the lot to be held", textOf("LBSMarket/Goods_1/Label_Held").startsWith("持有 10"));
         snapshot("market");
         tap("LBSMarket/Button_Close");
@@ -177,7 +158,7 @@ public final class MapChapter extends Playing {
     }
 
     private void keepAFavourite() {
-        onUiThread(() -> panel().nativeShowCollectPanel(25.0402, 121.5711, "湖畔小徑"));
+        onUiThread(() -> map().press("favourite"));
         waitFor("Favorite_Save");
         seconds(0.5);
         tap("Favorite_Save/Button_Tag_4");
@@ -190,6 +171,8 @@ public final class MapChapter extends Playing {
         expectLua("qm.MapManager:getInstance():favoritePlaces():size() == 2");
         waitForCall("enterMap(1)");
         waitForCall("asyncUploadFavorite(");
+        expect("the map to be handed the snapshot", firstCall("asyncUploadFavorite(").contains("favorite_snapshot.jpg"));
+        snapshot("kept");
     }
 
     private String firstCall(String call) {
