@@ -339,11 +339,9 @@ JNIEXPORT jint Java_cn_orvelle_app_MapViewFlying_nativeGetTicketNum(JNIEnv*, job
     return Java::guarded([] { return figures().planeTickets; });
 }
 
+/// The trip last priced, even by the travel panel's text a moment ago on this thread; the copy may not know it yet.
 JNIEXPORT jboolean Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(JNIEnv*, jobject) {
-    return Java::guarded([] {
-        const MapFigures latest = figures();
-        return latest.canPay(latest.lastCost);
-    });
+    return Java::guarded([] { return figures().canPay(map().lastCost()); });
 }
 
 JNIEXPORT jlong Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(JNIEnv*, jobject) {

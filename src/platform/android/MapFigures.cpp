@@ -41,7 +41,6 @@ MapFigures gather() {
         figures.player = true;
     }
     figures.energyPeriod = SettingModel::paramsOf(kEnergyPeriod)[0].integer();
-    figures.lastCost = map.lastCost();
     if (const AirPortModel* airPort = map.airPort()) {
         MapManager::Location home;
         home.latitude = airPort->coordinate().x;

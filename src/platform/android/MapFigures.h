@@ -23,8 +23,6 @@ struct MapFigures {
     int planeTickets = 0;
     /// The first value of setting "10026", the seconds that a point of energy takes; 0 without it.
     int energyPeriod = 0;
-    /// Of the trip last priced.
-    int lastCost = 0;
     /// Device seconds at which each of the player's nests disappears.
     std::vector<double> nestDisappearTimes;
     /// The player's home airport: its coordinate in latitude and longitude, province and city; no city for none.

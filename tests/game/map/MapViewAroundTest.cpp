@@ -230,6 +230,25 @@ TEST_F(MapViewAroundTest, TheBubbleIsEmptyWithoutMissionsAndFollowsThemFrameByFr
     runFrames();
     view().setMissionQiPao(bubble);
     EXPECT_EQ(told().size(), 2U) << "The copy follows the missions";
+
+    // A mission that the table lacks has no line, yet the bubble is still there to be shown.
+    LBSMissionManager::getInstance()->initWithJson(
+        json(R"({"task": [{"id": 9999, "count": 2, "taskpoi": ["2301", "無名", [121.57, 25.05]]}]})"));
+    runFrames();
+    java_.forgetCalls();
+    view().setMissionQiPao(bubble);
+    ASSERT_EQ(told().size(), 1U);
+    EXPECT_THAT(told()[0], ::testing::HasSubstr("addMissionQiPaoByHandler"));
+}
+
+TEST_F(MapViewAroundTest, TheBubbleShowsTheMissionsAsSoonAsTheMapIsEnteredBeforeAnyPush) {
+    signInAsAdvanced();
+    LBSMissionManager::getInstance()->initWithJson(
+        json(R"({"task": [{"id": 5003, "count": 2, "taskpoi": ["2301", "潮聲碼頭", [121.57, 25.05]]}]})"));
+    map().enterLBS();
+    java_.forgetCalls();
+    std::thread{[] { view().setMissionQiPao(JavaRecorder::object("MissionQiPaoView")); }}.join();
+    EXPECT_EQ(told().size(), 2U);
 }
 
 TEST_F(MapViewAroundTest, ARarePetLeftOnTheMapWarnsBeforeTheNextScan) {

@@ -18,6 +18,7 @@
 #include "game/player/rewards/RewardList.h"
 #include "game/player/user/Reputation.h"
 #include "game/social/bosses/BossManager.h"
+#include "game/social/wishes/WishManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -412,6 +413,70 @@ TEST_F(MapViewTest, TheSavePanelIsHandedThePlaceAsValuesAndOnlyTheNewestAnswersI
         EXPECT_EQ(java_.callsTo("asyncUploadFavorite")[0].text(),
                   fmt::format("MapViewNormal.asyncUploadFavorite(\"{}\")", std::string{saved}));
     }
+}
+
+TEST_F(MapViewTest, TheViewsNotificationsRedrawTheJavaPanelOnlyWhileOnTheMapWhereTheyAskIt) {
+    signInAsAdvanced();
+    LBSMissionManager::getInstance()->initWithJson(json(R"({"task": [{"id": 5002}]})"));
+    LBSMissionManager::getInstance()->finishMission("5002");
+    WishManager::getInstance()->readOwnWish(json(R"({"wish": {"id": 1, "finish": 1}})"));
+    push({PetPOIModel::createWithString(R"({"lat": 1, "lng": 2, "mpid": "1001"})")});
+    view().didSelectAnnotationView(kFirstMarker);
+    // What the panels are told, leaving out the ways to them.
+    const auto told = [this] {
+        std::vector<std::string> calls;
+        for (const std::string& call : java_.calls()) {
+            if (!call.starts_with("TavinActivity.") && call.find(".get") == std::string::npos) calls.push_back(call);
+        }
+        return calls;
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        bool onlyOnTheMap;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"MissionAccept",
+         "5002",
+         true,
+         {R"(MapViewNormal.showMissionTip(0, "夜市尋味", "icon/lbsmission/npc_cook.png"))"}},
+        {"RefreshMissionButton", std::nullopt, true, {"MapViewNormal.setRedPointByHandler(true)"}},
+        {"MissionFinished", "5002", true, {"MapViewNormal.setRedPointByHandler(true)"}},
+        {"New_Notification", "霧起了", true, {R"(MapViewNormal.setBroadcastTextByHandler("霧起了"))"}},
+        {"updateLBSNearFriendRedPoint", std::nullopt, true, {"MapViewNormal.setFriendRedPointByHandler(true)"}},
+        {"UpdateWishButtonState",
+         std::nullopt,
+         false,
+         {R"(MapViewNormal.setWishTextByHandler("已完成"))", "MapViewNormal.setFriendRedPointByHandler(true)"}},
+        {"MapView_ShowUsers", std::nullopt, false, {"UIFragment.showUsersByHandler()"}},
+        {"RemovePOI", std::nullopt, false, {"UIFragment.removePOI(501)"}},
+    };
+    for (const bool onTheMap : {false, true}) {
+        if (onTheMap) map().enterLBS();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", c.name, onTheMap ? "on the map" : "off it"));
+            java_.forgetCalls();
+            if (c.text) {
+                ObserverManager::postMessage(c.name, *c.text);
+            } else {
+                ObserverManager::postMessage(c.name);
+            }
+            EXPECT_EQ(told(), onTheMap || !c.onlyOnTheMap ? c.calls : std::vector<std::string>{});
+        }
+    }
+
+    // Without a wish of the player's own, and with one not yet granted.
+    WishManager::getInstance()->deleteWish();
+    java_.forgetCalls();
+    ObserverManager::postMessage("UpdateWishButtonState");
+    EXPECT_THAT(told(), ::testing::ElementsAre(R"(MapViewNormal.setWishTextByHandler("空缺中"))",
+                                               "MapViewNormal.setFriendRedPointByHandler(false)"));
+    WishManager::getInstance()->readOwnWish(json(R"({"wish": {"id": 1, "finish": 0}})"));
+    java_.forgetCalls();
+    ObserverManager::postMessage("UpdateWishButtonState");
+    EXPECT_THAT(told(), ::testing::ElementsAre(R"(MapViewNormal.setWishTextByHandler(""))",
+                                               "MapViewNormal.setFriendRedPointByHandler(false)"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void Java_cn_orvelle_app_UIFragment_nativeShowDaoguan(JNIEnv*, jobject, jstring)
 void Java_cn_orvelle_app_MapViewNormal_nativeShowCollectPanel(JNIEnv*, jobject, jdouble, jdouble, jstring);
 void Java_cn_orvelle_app_MapViewFlying_nativeBuyTime(JNIEnv*, jobject, jobject, jint);
 jstring Java_cn_orvelle_app_MapViewFlying_nativeGetCostString(JNIEnv*, jobject);
+jboolean Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(JNIEnv*, jobject);
 }
 
 namespace Testing {
@@ -63,6 +64,13 @@ TEST_F(MapPanelsJavaTest, TheTravelPanelIsAnsweredFromJavasCitiesAndBuysAtItsPoi
     EXPECT_TRUE(hasLogged("MapView getTransferCost from:疊嶺省, to:無名省")) << "Both cities were read";
     EXPECT_EQ(Java::textOf(env_, Java_cn_orvelle_app_MapViewFlying_nativeGetCostString(env_, nullptr)),
               "漫游消耗: 0金币");
+
+    // A price the player cannot pay, published; the text that prices the trip anew is what the check hears of.
+    Quillmoor::MapManager::getInstance()->set_lastCost(600);
+    Quillmoor::MapFigures::publish();
+    EXPECT_FALSE(Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(env_, nullptr));
+    Java_cn_orvelle_app_MapViewFlying_nativeGetCostString(env_, nullptr);
+    EXPECT_TRUE(Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(env_, nullptr)) << "Before any frame";
 
     Java_cn_orvelle_app_MapViewFlying_nativeBuyTime(env_, nullptr, Java::toJava(env_, point(24.5, 120.25)), 30);
     EXPECT_TRUE(server_.requests("scan/travel").empty()) << "Bought on the main thread";

@@ -48,6 +48,8 @@ MapView::MapView() {
         refreshFriendButton();
     });
     ObserverManager::addObserver(kShowUsers, this, [] { MapJava::showUsersByHandler(); });
+    // The bubble may be asked for before the first push has come.
+    publishForJava();
 }
 
 // Annotations

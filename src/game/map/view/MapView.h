@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,9 +178,10 @@ private:
         std::string distance;
     };
     std::string rescanWarning() const;
-    std::vector<BubbleLine> bubbleLines() const;
+    /// None without missions to show; a mission whose row is missing has no line.
+    std::optional<std::vector<BubbleLine>> bubbleLines() const;
     mutable std::mutex javaCopyLock_;
-    std::vector<BubbleLine> bubbleCopy_;
+    std::optional<std::vector<BubbleLine>> bubbleCopy_;
     std::string warningCopy_;
 };
 

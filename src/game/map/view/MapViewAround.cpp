@@ -149,16 +149,16 @@ void MapView::setMarkerAroundInfo(const std::string& text) {
 // What the Java threads read
 
 void MapView::setMissionQiPao(const Java::Ref& bubble) {
-    std::vector<BubbleLine> lines;
+    std::optional<std::vector<BubbleLine>> lines;
     {
         const std::lock_guard lock{javaCopyLock_};
         lines = bubbleCopy_;
     }
-    if (lines.empty()) {
+    if (!lines) {
         logLine("MapView setMissionQiPao missions.size == 0");
         return;
     }
-    for (const BubbleLine& line : lines) {
+    for (const BubbleLine& line : *lines) {
         logLine("%s %d", line.title, static_cast<int>(line.distance.empty()));
         if (line.distance.empty()) {
             MapJava::addTextViewByHandler(bubble, line.title);
@@ -175,7 +175,7 @@ std::string MapView::getCheckPOIString() const {
 }
 
 void MapView::publishForJava() {
-    std::vector<BubbleLine> lines = bubbleLines();
+    std::optional<std::vector<BubbleLine>> lines = bubbleLines();
     std::string warning = rescanWarning();
     {
         const std::lock_guard lock{javaCopyLock_};
@@ -190,9 +190,11 @@ void MapView::publishForJava() {
 }
 
 /// A line for each mission that can be scanned here, and the distance to each one that has a target place.
-std::vector<MapView::BubbleLine> MapView::bubbleLines() const {
+std::optional<std::vector<MapView::BubbleLine>> MapView::bubbleLines() const {
+    const RetainedVector<LBSMissionModel> missions = LBSMissionManager::getInstance()->getMissionState();
+    if (missions.empty()) return std::nullopt;
     std::vector<BubbleLine> lines;
-    for (const LBSMissionModel* mission : LBSMissionManager::getInstance()->getMissionState()) {
+    for (const LBSMissionModel* mission : missions) {
         // A mission without its row has no title to show.
         const LBSMissionConfigModel* row = mission->configModel();
         if (!row) continue;
