@@ -5,6 +5,7 @@
 #include "core/script/LuaManager.h"
 #include "core/sdk/SDKManager.h"
 #include "engine/scene/Stage.h"
+#include "game/map/MapManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -43,11 +44,20 @@ Node* makeAdventureMap() {
     return map;
 }
 
+/// The home screen goes; the Java map comes in front of the game's view.
+void enterMap() {
+    if (Node* home = AppController::home()) home->removeFromParent();
+    MapManager::getInstance()->enterLBS();
+}
+
 }  // namespace
 
 bool AppController::openFeature(int featureId) {
     SDKManager::getInstance()->setEntryVisible(false);
     switch (featureId) {
+        case 101:
+        case 103:
+        case 104: enterMap(); break;
         case 113: show("gui/ui/mall/MissionMall.lua"); break;
         case 201:
         case 202: addBehindSpinner(makeAdventureMap); break;

@@ -1,11 +1,13 @@
 #include "app/AppTest.h"
 #include "core/tables/UIInfoModel.h"
+#include "game/map/MapManager.h"
 #include "game/player/conditions/JumpFunction.h"
 
 namespace Testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::IsEmpty;
 
 class FeatureJumpTest : public AppTest {
@@ -53,6 +55,28 @@ TEST_F(FeatureJumpTest, EachFeatureOpensItsScript) {
             EXPECT_EQ(lua<Node*>("return (...).entrance", {scene()->find("gui.ui.map.Full")}), AppController::home());
         }
         app().clearTavin();
+    }
+}
+
+TEST_F(FeatureJumpTest, TheWorldFeaturesLeaveHomeForTheJavaMapUntilTheMapSendsThePlayerBack) {
+    playToHome();
+    MapManager& map = *MapManager::getInstance();
+    for (const int feature : {101, 103, 104}) {
+        SCOPED_TRACE(feature);
+        java_.forgetCalls();
+        ASSERT_TRUE(jump(feature));
+        EXPECT_TRUE(map.isOnMap());
+        EXPECT_FALSE(map.canEnterLBS());
+        EXPECT_EQ(AppController::home(), nullptr);
+        EXPECT_FALSE(app().isTavinVisible());
+        ASSERT_EQ(java_.callsTo("enterMap").size(), 1U);
+        EXPECT_THAT(java_.callsTo("enterMap")[0].text(), EndsWith(".enterMap(0)"));
+
+        app().returnToHome();
+        EXPECT_FALSE(map.isOnMap());
+        EXPECT_TRUE(app().isTavinVisible());
+        EXPECT_TRUE(isShown("Home"));
+        EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
     }
 }
 

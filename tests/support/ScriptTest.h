@@ -20,6 +20,10 @@ protected:
 
     /// Puts a script in the place of a module that has not been loaded yet.
     void writeModule(std::string module, const std::string& source) const;
+    /// The generic panel in the place of the module, so that `argumentsOfPanel` shows what it is opened with.
+    void standInFor(const std::string& module) const {
+        writeModule(module, "return require('gui.share.GenericPanel')(...)");
+    }
 
     /// The script errors logged so far, one a line. Clears the log.
     std::string takeScriptErrors();

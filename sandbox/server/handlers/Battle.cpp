@@ -27,7 +27,7 @@ void inventPet(Call& call) {
 }  // namespace
 
 void addBattleHandlers(Routes& routes) {
-    for (const char* path : {"scan/grab", "shop/grab", "stage/finish", "activity/oceanEnd", "activity/mountainsEnd",
+    for (const char* path : {"shop/grab", "stage/finish", "activity/oceanEnd", "activity/mountainsEnd",
                              "war/fightresult", "union/bossFightEnd", "union/monsterFightEnd", "friend/competeEnd"}) {
         routes.add(path, [](Call& call) { settleBattle(call); });
     }

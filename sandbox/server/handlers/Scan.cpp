@@ -25,11 +25,13 @@ Json::Value placesAround(Call& call, double latitude, double longitude) {
     for (const std::string& kind : scan["around"].getMemberNames()) {
         Json::Value& list = places[kind] = array();
         for (Json::Value place : scan["around"][kind]) {
-            place["lat"] = latitude + real(place["dlat"]);
-            place["lng"] = longitude + real(place["dlng"]);
-            place.removeMember("dlat");
-            place.removeMember("dlng");
-            place["time"] = leaves;
+            // A market's place is the "data" of its entry.
+            Json::Value& point = place.isMember("data") ? place["data"] : place;
+            point["lat"] = latitude + real(point["dlat"]);
+            point["lng"] = longitude + real(point["dlng"]);
+            point.removeMember("dlat");
+            point.removeMember("dlng");
+            point["time"] = leaves;
             list.append(place);
         }
     }

@@ -31,7 +31,7 @@ void cancelTravel(Call& call) {
 
 /// The picture is noted on the favourite place that the map uploaded it for.
 void noteFavoriteIcon(Call& call) {
-    Json::Value* place = find(call.player()["favoriteList"], call.text("id"));
+    Json::Value* place = find(call.player()["private"]["map"]["favoriteList"], call.text("id"));
     require(place != nullptr, "沒有這個收藏");
     (*place)["icon"] = call.text("icon");
 }

@@ -31,6 +31,13 @@ constexpr int kFirstMarker = 501;
 
 class MapViewTest : public GameTest {
 protected:
+    MapViewTest() {
+        for (const char* panel : {"gui.ui.lbs.Pet", "gui.ui.lbs.mission.MissionDialog",
+                                  "gui.ui.lbs.mission.DeliverMissionFinish", "gui.ui.lbs.Favorite_Save"}) {
+            standInFor(panel);
+        }
+    }
+
     static MapManager& map() { return *MapManager::getInstance(); }
     static MapView& view() { return *MapView::getInstance(); }
 

@@ -265,7 +265,7 @@ TEST_F(TravelTest, TheHomeAirportMovesTheDeviceAndItsChoiceIsOfferedOnceOutsideA
 }
 
 TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetchedAtOnce) {
-    signInAsAdvanced(R"({"favoriteList": [{"id": 7, "poiname": "湖邊"}]})");
+    signInAsAdvanced(R"({"private": {"map": {"favoriteList": [{"id": 7, "poiname": "湖邊"}]}}})");
     map().loadFavoritePlaces(json(R"([{"id": 7, "poiname": "湖邊", "province": "羽澤省", "city": "羽澤省"},
                                       {"id": 8, "poiname": "山口", "province": "疊嶺省", "city": "石階市"}])"));
     const auto places = map().favoritePlaces()->all<FavoritePlaceModel>();
@@ -277,7 +277,7 @@ TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetch
     EXPECT_EQ(sent("favorite/icon").parameter("icon"), lake);
     EXPECT_EQ(sent("favorite/icon").parameter("id"), "7");
     EXPECT_EQ(places[0]->snapshot(), lake);
-    EXPECT_EQ(playerOnServer()["favoriteList"][0]["icon"].asString(), lake);
+    EXPECT_EQ(playerOnServer()["private"]["map"]["favoriteList"][0]["icon"].asString(), lake);
     EXPECT_EQ(sent("files/lake.jpg").method, "GET");
 
     map().uploadFavorite(pass, "8");

@@ -52,6 +52,8 @@ MapManager::Location placeIn(const std::string& province, double latitude, doubl
 
 class MapEntriesPanelsTest : public GameTest {
 protected:
+    MapEntriesPanelsTest() { standInFor("gui.ui.lbs.Pet"); }
+
     static void push(const std::string& name) {
         Quillmoor::ObjectVector* places = Quillmoor::ObjectVector::create();
         places->push(

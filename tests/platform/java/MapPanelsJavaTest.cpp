@@ -25,6 +25,7 @@ using Java::Ref;
 class MapPanelsJavaTest : public GameTest {
 protected:
     void SetUp() override {
+        standInFor("gui.ui.lbs.Favorite_Save");
         std::string classPath = "-Djava.class.path=" + (buildFolder() / "java/host").string();
         std::array<JavaVMOption, 1> options{{{classPath.data()}}};
         JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_FALSE};

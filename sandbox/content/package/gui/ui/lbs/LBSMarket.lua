@@ -44,7 +44,12 @@ end
 local function create()
     local panel = Screen.create("gui/ui/lbs/LBSMarket.json", Market)
     panel:setName("LBSMarket")
-    panel.parts.Button_Close:onTap(function() panel:removeFromParent() end)
+    panel.parts.Button_Close:onTap(function()
+        panel:removeFromParent()
+        -- Opened over the map, the panel gives the map back.
+        local map = qm.MapManager:getInstance()
+        if map:isOnMap() then map:hideTavin() end
+    end)
     panel.parts.Button_Renew:onTap(function()
         qm.MarketManager:getInstance():getNewMarket(function(ok, message)
             if ok then panel:reload() else utils.showMessage(message) end
