@@ -3,6 +3,11 @@ package cn.orvelle.app;
 import cn.orvelle.desktop.MapScene;
 import cn.orvelle.desktop.Transcript;
 import cn.orvelle.desktop.UiThread;
+import java.io.IOException;
+import java.net.URI;
+import java.net.http.HttpClient;
+import java.net.http.HttpRequest;
+import java.net.http.HttpResponse;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -12,6 +17,8 @@ import java.util.List;
 import java.util.Map;
 import java.util.Timer;
 import java.util.TimerTask;
+import java.util.concurrent.Executor;
+import java.util.concurrent.Executors;
 
 /**
  * The map's panel of buttons and figures: energy and its countdown, wealth, nests, the market, red points, the wish,
@@ -28,6 +35,12 @@ public final class MapViewNormal {
     private static final long SECOND_MILLISECONDS = 1000;
     private static final int SECONDS_A_MINUTE = 60;
     private static final String SNAPSHOT = "favorite_snapshot.jpg";
+    /** Pictures go to the picture service one at a time, away from the UI thread. */
+    private static final Executor UPLOADS = Executors.newSingleThreadExecutor(work -> {
+        Thread thread = new Thread(work, "uploads");
+        thread.setDaemon(true);
+        return thread;
+    });
 
     private static volatile MapViewNormal instance;
 
@@ -95,16 +108,41 @@ public final class MapViewNormal {
     }
 
     /**
-     * The save panel has kept a favourite place, whose snapshot lies at that path. A phone uploads it to a picture
-     * service and reports the address with {@link #nativeUploadFavorite}; this machine has no such service, so the
-     * snapshot stays where it is and the map only notes it.
+     * The save panel has kept the favourite place of that id. As a phone does, the map's snapshot of it goes to the
+     * picture service (here the uploads of the game's services) off the UI thread, and the library then records the
+     * picture's address for the place.
      */
-    public void asyncUploadFavorite(String snapshot) {
-        Transcript.call(snapshot);
+    public void asyncUploadFavorite(String favoriteId) {
+        Transcript.call(favoriteId);
         synchronized (this) {
-            lastUpload = snapshot;
+            lastUpload = favoriteId;
         }
         fragment.repaint();
+        // The id names the uploaded file: nothing but a plain name may reach the address.
+        if (!favoriteId.matches("[A-Za-z0-9_-]{1,64}")) return;
+        Path snapshot = TavinActivity.current().libraryCache().resolve(SNAPSHOT);
+        String address = TavinActivity.current().servicesUrl() + "/files/uploads/favorite-" + favoriteId + ".jpg";
+        UPLOADS.execute(() -> upload(snapshot, address, favoriteId));
+    }
+
+    private void upload(Path snapshot, String address, String favoriteId) {
+        try {
+            HttpRequest request = HttpRequest.newBuilder(URI.create(address))
+                    .POST(HttpRequest.BodyPublishers.ofFile(snapshot))
+                    .build();
+            // A plain HTTP/1.1 exchange: an offer to upgrade would read as the opening of a WebSocket.
+            HttpClient client = HttpClient.newBuilder().version(HttpClient.Version.HTTP_1_1).build();
+            HttpResponse<String> reply = client.send(request, HttpResponse.BodyHandlers.ofString());
+            if (reply.statusCode() / 100 == 2) {
+                UiThread.post(() -> nativeUploadFavorite(reply.body(), favoriteId));
+            } else {
+                UiThread.post(() -> toast("快照上傳失敗"));
+            }
+        } catch (IOException | IllegalArgumentException failure) {
+            UiThread.post(() -> toast("快照上傳失敗"));
+        } catch (InterruptedException stopped) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     public void showMissionTip(int kind, String title, String icon) {

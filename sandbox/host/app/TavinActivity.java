@@ -16,6 +16,7 @@ public final class TavinActivity {
     private static volatile TavinActivity instance;
 
     private final Device device;
+    private String servicesUrl = "";
     private final UIFragment fragment = UIFragment.create();
 
     /** 0 while the map is entered, 1 when the game's view has gone from over it; -1 before either. */
@@ -33,6 +34,7 @@ public final class TavinActivity {
     }
 
     private void onCreate(String serverUrl) {
+        servicesUrl = serverUrl;
         System.loadLibrary("quillmoor");
         initJVM();
         TavinEngine.nativeSetDeployment("services", serverUrl);
@@ -83,6 +85,11 @@ public final class TavinActivity {
     /** The same, for the app's own views. */
     static TavinActivity current() {
         return instance;
+    }
+
+    /** The game's services, which also keep the pictures that the app uploads. */
+    String servicesUrl() {
+        return servicesUrl;
     }
 
     /** Where the library keeps its cache: pictures that it hands on, such as the map's snapshot. */

@@ -171,7 +171,9 @@ public final class MapChapter extends Playing {
         expectLua("qm.MapManager:getInstance():favoritePlaces():size() == 2");
         waitForCall("enterMap(1)");
         waitForCall("asyncUploadFavorite(");
-        expect("the map to be handed the snapshot", firstCall("asyncUploadFavorite(").contains("favorite_snapshot.jpg"));
+        // The host uploads the map's snapshot of the place and the library records where it went.
+        waitForRequest("favorite/icon");
+        waitForLua("qm.MapManager:getInstance():favoritePlaces():at(1):snapshot():find('/files/uploads/favorite%-')");
         snapshot("kept");
     }
 

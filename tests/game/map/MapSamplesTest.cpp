@@ -240,9 +240,10 @@ TEST_F(MapSamplesTest, AFavouriteIsKeptWithItsTagsAndTheMapHearsOfItsSnapshot) {
     const Sandbox::Request request = sent("favorite/add");
     EXPECT_EQ(request.parameter("poiname"), "湖邊小屋");
     EXPECT_EQ(json(request.parameter("tags")), json("[2]"));
-    EXPECT_THAT(done, ElementsAre("/cache/snap.jpg"));
     const auto places = MapManager::getInstance()->favoritePlaces()->all<FavoritePlaceModel>();
     ASSERT_EQ(places.size(), 2U);
+    // The map is told which place to upload its snapshot for.
+    EXPECT_THAT(done, ElementsAre(places[1]->id()));
     EXPECT_EQ(places[1]->poiName(), "湖邊小屋");
     EXPECT_EQ(places[1]->city(), "蘆灣市");
     EXPECT_THAT(places[1]->tags(), ElementsAre("2"));

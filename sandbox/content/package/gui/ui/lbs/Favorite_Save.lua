@@ -1,5 +1,5 @@
 -- Keeps the pressed point of the map as a favourite place: a name, the tags the player picks, the province and
--- city it lies in. Once the server has kept it, the map hears of it and uploads the map's snapshot for it.
+-- city it lies in. Once the server has kept it, the map hears its id and uploads the map's snapshot for it.
 local Screen = require("gui.share.screen")
 local utils = require("gui.share.utils")
 
@@ -51,8 +51,8 @@ function FavoriteSave:save()
         local data = reply:data()
         if reply:status() ~= 0 or not data then return utils.showMessage(reply:message()) end
         qm.MapManager:getInstance():initWithFavoritePlacesString(tv.compactJson(data.favoriteList))
-        -- The map uploads this picture for the place it has just kept.
-        qm.ObserverManager:postMessage("SaveFavoriteDone", self.snapshot)
+        -- The map uploads its snapshot (which it wrote to `self.snapshot`) for the place that has just been kept.
+        qm.ObserverManager:postMessage("SaveFavoriteDone", tostring(data.favorite.id))
         backToMap(self)
     end)
 end
