@@ -74,6 +74,7 @@ public final class MapViewNormal {
     private int nests;
     private double nestTime;
     private boolean isMarketVisible;
+    /** The device second at which the market closes. */
     private int marketTime;
     private int workPlaces;
     private int favorites;
@@ -117,7 +118,6 @@ public final class MapViewNormal {
         synchronized (this) {
             lastUpload = favoriteId;
         }
-        fragment.repaint();
         // The id names the uploaded file: nothing but a plain name may reach the address.
         if (!favoriteId.matches("[A-Za-z0-9_-]{1,64}")) return;
         Path snapshot = TavinActivity.current().libraryCache().resolve(SNAPSHOT);
@@ -134,7 +134,12 @@ public final class MapViewNormal {
             HttpClient client = HttpClient.newBuilder().version(HttpClient.Version.HTTP_1_1).build();
             HttpResponse<String> reply = client.send(request, HttpResponse.BodyHandlers.ofString());
             if (reply.statusCode() / 100 == 2) {
-                UiThread.post(() -> nativeUploadFavorite(reply.body(), favoriteId));
+                UiThread.post(() -> {
+                    nativeUploadFavorite(reply.body(), favoriteId);
+                    // By now the game has counted the new place among the favourites.
+                    readFigures();
+                    fragment.repaint();
+                });
             } else {
                 UiThread.post(() -> toast("快照上傳失敗"));
             }
@@ -370,7 +375,6 @@ public final class MapViewNormal {
         int nextCountdown;
         synchronized (this) {
             nestTime = Math.max(0, nestTime - 1);
-            marketTime = Math.max(0, marketTime - 1);
             if (energy >= energyMax || energyCountdown <= 0 || --energyCountdown > 0) {
                 gained = -1;
                 nextCountdown = 0;
@@ -409,7 +413,9 @@ public final class MapViewNormal {
         lines.add("金幣 %d  鑽石 %d".formatted(gold, diamond));
         lines.add("等級 %d  體力 %d/%d".formatted(level, power, powerMax));
         lines.add("巢穴 %d%s".formatted(nests, nestTime > 0 ? " 消失 " + minutes((int) nestTime) : ""));
-        lines.add(isMarketVisible ? "市場 開放 " + minutes(marketTime) : "市場 未開");
+        // The market closes at a second of the device's clock.
+        int marketLeft = (int) Math.max(0, marketTime - TavinEngine.nativeTime());
+        lines.add(isMarketVisible ? "市場 開放 " + minutes(marketLeft) : "市場 未開");
         lines.add("打工 %d  收藏 %d".formatted(workPlaces, favorites));
         double soonest = Arrays.stream(placeTimes).filter(time -> time > 0).min().orElse(0);
         if (soonest > 0) {
