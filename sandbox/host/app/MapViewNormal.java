@@ -414,8 +414,9 @@ public final class MapViewNormal {
         lines.add("等級 %d  體力 %d/%d".formatted(level, power, powerMax));
         lines.add("巢穴 %d%s".formatted(nests, nestTime > 0 ? " 消失 " + minutes((int) nestTime) : ""));
         // The market closes at a second of the device's clock.
-        int marketLeft = (int) Math.max(0, marketTime - TavinEngine.nativeTime());
-        lines.add(isMarketVisible ? "市場 開放 " + minutes(marketLeft) : "市場 未開");
+        lines.add(isMarketVisible
+                ? "市場 開放 " + minutes((int) Math.max(0, marketTime - TavinEngine.nativeTime()))
+                : "市場 未開");
         lines.add("打工 %d  收藏 %d".formatted(workPlaces, favorites));
         double soonest = Arrays.stream(placeTimes).filter(time -> time > 0).min().orElse(0);
         if (soonest > 0) {

@@ -12,6 +12,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
 #include "game/map/markets/MarketManager.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 
 using namespace Quillmoor;

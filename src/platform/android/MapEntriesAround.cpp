@@ -9,6 +9,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/poi/BasicPOIModel.h"
 #include "game/map/view/MapView.h"
+#include "platform/android/MapEntries.h"
 
 using namespace Quillmoor;
 

@@ -8,6 +8,7 @@
 #include "game/map/bridge/MapJava.h"
 #include "game/map/poi/BasicPOIModel.h"
 #include "game/map/view/MapView.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 
 using namespace Quillmoor;

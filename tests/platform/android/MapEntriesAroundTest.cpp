@@ -5,11 +5,8 @@
 #include <thread>
 
 #include "game/map/MapManager.h"
+#include "platform/android/MapEntries.h"
 #include "support/GameTest.h"
-
-extern "C" {
-void Java_cn_orvelle_app_MapViewNormal_nativeShowUsers(JNIEnv*, jobject);
-}
 
 namespace Testing {
 namespace {

@@ -9,21 +9,10 @@
 #include "core/script/LuaManager.h"
 #include "game/map/MapManager.h"
 #include "game/map/poi/PetPOIModel.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
-
-extern "C" {
-void Java_cn_orvelle_app_UIFragment_onMarkClick(JNIEnv*, jobject, jint);
-void Java_cn_orvelle_app_UIFragment_nativeReloadMapData(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowWork(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowNest(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativePlane(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowMission(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowBoss(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowScanTip(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewFlying_nativeGetAddTimeCost(JNIEnv*, jobject);
-}
 
 namespace Testing {
 namespace {

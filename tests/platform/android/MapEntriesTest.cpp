@@ -10,30 +10,10 @@
 #include "engine/base/Clock.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
-
-extern "C" {
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergy(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCount(JNIEnv*, jobject, jint);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCDLeft(JNIEnv*, jobject, jint);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCD(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCDMax(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetLevel(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetGold(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetFavoriteSize(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsFullFavorite(JNIEnv*, jobject);
-jdouble Java_cn_orvelle_app_MapViewNormal_nativeGetNestTime(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetNestsSize(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(JNIEnv*, jobject, jdouble, jdouble, jdouble, jdouble);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(JNIEnv*, jobject, jdouble, jdouble);
-void Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(JNIEnv*, jobject, jint);
-jint Java_cn_orvelle_app_MapViewFlying_nativeGetTicketNum(JNIEnv*, jobject);
-jlong Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(JNIEnv*, jobject, jint);
-}
 
 namespace Testing {
 namespace {

@@ -20,69 +20,10 @@
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
 #include "game/map/view/MapView.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
-
-extern "C" {
-// J: answered at once on the calling thread
-void Java_cn_orvelle_app_UIFragment_nativeUpdateLocalCity(JNIEnv*, jobject, jstring, jstring, jstring, jboolean,
-                                                          jboolean, jboolean);
-void Java_cn_orvelle_app_UIFragment_nativeUpdateLocalCityLocation(JNIEnv*, jobject, jdouble, jdouble);
-void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCity(JNIEnv*, jobject, jstring, jstring, jstring, jboolean,
-                                                           jboolean);
-void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCityLocation(JNIEnv*, jobject, jdouble, jdouble);
-void Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(JNIEnv*, jobject, jobject);
-void Java_cn_orvelle_app_UIFragment_nativeSetAirport(JNIEnv*, jobject, jobject);
-jint Java_cn_orvelle_app_UIFragment_nativeGetTransferCost(JNIEnv*, jobject, jobject, jobject);
-void Java_cn_orvelle_app_UIFragment_nativeSetMissionQiPao(JNIEnv*, jobject, jobject);
-jboolean Java_cn_orvelle_app_UIFragment_nativeCheckTravelCost(JNIEnv*, jobject, jint);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetPhysicalPosition(JNIEnv*, jobject, jdouble, jdouble);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetVirtualPosition(JNIEnv*, jobject, jdouble, jdouble);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetScreenVisible(JNIEnv*, jobject, jdouble, jdouble, jdouble, jdouble);
-jboolean Java_cn_orvelle_app_MapViewNormal_nativeCheckUserLevel(JNIEnv*, jobject, jstring);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetUserLevel(JNIEnv*, jobject, jstring);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetLevel(JNIEnv*, jobject);
-jdouble Java_cn_orvelle_app_MapViewNormal_nativeGetNestTime(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetWorkNum(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetNestsSize(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergy(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyMax(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCDLeft(JNIEnv*, jobject, jint);
-void Java_cn_orvelle_app_MapViewNormal_nativeSetEnergyCount(JNIEnv*, jobject, jint);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCD(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetEnergyCDMax(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetGold(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetDiamond(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetPower(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetPowerMax(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsMarketVisible(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetMarketTime(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewNormal_nativeGetFavoriteSize(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsFullFavorite(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_MapViewNormal_nativeIsCollectedSamePlace(JNIEnv*, jobject, jdouble, jdouble);
-jint Java_cn_orvelle_app_MapViewFlying_nativeGetTicketNum(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(JNIEnv*, jobject);
-jlong Java_cn_orvelle_app_MapViewFlying_nativeGetVirtualTimeLeft(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewFlying_nativeGetBrowseTime(JNIEnv*, jobject);
-jint Java_cn_orvelle_app_MapViewFlying_nativeGetAddTimeCost(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewFlying_nativeSetVirtualTime(JNIEnv*, jobject, jint);
-// Q and M: the work is queued for the main thread
-void Java_cn_orvelle_app_UIFragment_onMarkClick(JNIEnv*, jobject, jint);
-void Java_cn_orvelle_app_UIFragment_nativeInitMap(JNIEnv*, jobject);
-void Java_cn_orvelle_app_UIFragment_nativeScanTip(JNIEnv*, jobject);
-void Java_cn_orvelle_app_UIFragment_nativeScanTipWithParams(JNIEnv*, jobject, jdouble, jdouble);
-void Java_cn_orvelle_app_UIFragment_nativeToBrowse(JNIEnv*, jobject, jdouble, jdouble, jint);
-void Java_cn_orvelle_app_MapViewNormal_saoMiao(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowNearByUser(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowScanTip(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeBuyEnergy(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeCancelBrowse(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeHideTavin(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeClearUsers(JNIEnv*, jobject);
-void Java_cn_orvelle_app_MapViewNormal_nativeUploadFavorite(JNIEnv*, jobject, jstring, jstring);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowUsers(JNIEnv*, jobject);
-}
 
 namespace Testing {
 namespace {

@@ -11,15 +11,10 @@
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/view/MapView.h"
 #include "game/pets/tables/RaceModel.h"
+#include "platform/android/MapEntries.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 #include "support/Tools.h"
-
-extern "C" {
-void Java_cn_orvelle_app_UIFragment_nativeSetMarkerAroundInfo(JNIEnv*, jobject, jdoubleArray, jstring, jstring);
-void Java_cn_orvelle_app_UIFragment_nativeSetMissionQiPao(JNIEnv*, jobject, jobject);
-jstring Java_cn_orvelle_app_MapViewNormal_nativeGetCheckPOIString(JNIEnv*, jobject);
-}
 
 namespace Testing {
 namespace {

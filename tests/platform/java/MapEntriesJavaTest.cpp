@@ -4,18 +4,10 @@
 #include "engine/java/Machine.h"
 #include "game/map/MapManager.h"
 #include "game/map/tables/AirPortModel.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 #include "support/EngineTest.h"
 #include "support/Tools.h"
-
-extern "C" {
-void Java_cn_orvelle_app_UIFragment_nativeUpdateLocalCity(JNIEnv*, jobject, jstring, jstring, jstring, jboolean,
-                                                          jboolean, jboolean);
-void Java_cn_orvelle_app_UIFragment_nativeUpdateBrowseCity(JNIEnv*, jobject, jstring, jstring, jstring, jboolean,
-                                                           jboolean);
-void Java_cn_orvelle_app_UIFragment_nativeSetAirport(JNIEnv*, jobject, jobject);
-jobject Java_cn_orvelle_app_UIFragment_nativeGetLocalPosition(JNIEnv*, jobject);
-}
 
 namespace Testing {
 namespace {

@@ -2,20 +2,11 @@
 
 #include "engine/java/Entry.h"
 #include "engine/java/Machine.h"
+#include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "support/Tools.h"
-
-extern "C" {
-jint Java_cn_orvelle_app_UIFragment_nativeGetTransferCost(JNIEnv*, jobject, jobject, jobject);
-void Java_cn_orvelle_app_UIFragment_nativeShowUserInfo(JNIEnv*, jobject, jstring);
-void Java_cn_orvelle_app_UIFragment_nativeShowDaoguan(JNIEnv*, jobject, jstring);
-void Java_cn_orvelle_app_MapViewNormal_nativeShowCollectPanel(JNIEnv*, jobject, jdouble, jdouble, jstring);
-void Java_cn_orvelle_app_MapViewFlying_nativeBuyTime(JNIEnv*, jobject, jobject, jint);
-jstring Java_cn_orvelle_app_MapViewFlying_nativeGetCostString(JNIEnv*, jobject);
-jboolean Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(JNIEnv*, jobject);
-}
 
 namespace Testing {
 namespace {
