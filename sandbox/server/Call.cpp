@@ -1,5 +1,10 @@
 #include "server/Call.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "server/Build.h"
+
 namespace Sandbox {
 
 namespace {
@@ -67,6 +72,20 @@ void Call::pushTo(const std::string& uid, int code, Json::Value payload) {
 Outcome Call::finish() {
     for (const auto& [uid, changed] : players_) world_.accounts.save(uid, changed.state());
     return {Reply::data(std::move(data), std::move(events_)), std::move(pushes_)};
+}
+
+std::string Call::avatarAddress(const std::string& name) {
+    constexpr std::string_view kAvatarFolder = "resource/images/icons/pet/";
+    const std::string path = std::string{Downloads::kFolder} + "avatars/" + name + ".png";
+    auto& files = world_.downloads.files;
+    // A head that the package lacks is offered nowhere, and its address answers 404.
+    std::ifstream picture{builtPackageFolder() / kAvatarFolder / (name + ".png"), std::ios::binary};
+    if (!files.contains(path) && picture) {
+        std::ostringstream bytes;
+        bytes << picture.rdbuf();
+        files[path] = bytes.str();
+    }
+    return world_.url() + "/" + path;
 }
 
 }  // namespace Sandbox

@@ -37,6 +37,9 @@ public:
     /// In seconds.
     Json::Int64 now() const { return world_.now(); }
     World& world() { return world_; }
+    /// The address at which the server offers a pet head of the package as a player's picture, as a picture service
+    /// would: players' pictures reach the client as addresses.
+    std::string avatarAddress(const std::string& name);
 
     /// The reply's "data".
     Json::Value data{Json::objectValue};

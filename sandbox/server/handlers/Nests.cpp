@@ -88,8 +88,16 @@ Json::Value nestsOf(Player& player) {
     return nests;
 }
 
-Json::Value dojosOf(Player& player) {
-    return player["private"]["dojos"].isArray() ? player["private"]["dojos"] : array();
+Json::Value dojosOf(Call& call) {
+    Json::Value dojos = call.player()["private"]["dojos"];
+    if (!dojos.isArray()) return array();
+    for (Json::Value& dojo : dojos) {
+        // A pet head's name, as the player record keeps it, goes out as an address; a path or address as it is.
+        Json::Value& icon = dojo["owner"]["icon"];
+        const std::string name = text(icon);
+        if (!name.empty() && name.find('/') == std::string::npos) icon = call.avatarAddress(name);
+    }
+    return dojos;
 }
 
 Json::Value renewMarket(Call& call) {
@@ -126,7 +134,7 @@ Json::Value marketOf(Call& call) {
 
 void addNestsHandlers(Routes& routes) {
     routes.add("nest/all", [](Call& call) { call.data["nest"] = nestsOf(call.player()); });
-    routes.add("dojo/all", [](Call& call) { call.data["list"] = dojosOf(call.player()); });
+    routes.add("dojo/all", [](Call& call) { call.data["list"] = dojosOf(call); });
     routes.add("scan/setmarket", [](Call& call) { call.data["market"] = renewMarket(call); });
     routes.add("nest/fightend", endNestFight);
     routes.add("dojo/fightEnd", endDojoFight);

@@ -8,8 +8,8 @@ namespace Sandbox {
 
 /// The player's nests as the client reads them.
 Json::Value nestsOf(Player& player);
-/// The dojos of every province.
-Json::Value dojosOf(Player& player);
+/// The dojos of every province, their owners' pictures as addresses.
+Json::Value dojosOf(Call& call);
 /// A fresh offer of the player's market, with its times as durations from now, kept as the market's offer.
 /// Refuses before the refresh time, and for a player with no market.
 Json::Value renewMarket(Call& call);

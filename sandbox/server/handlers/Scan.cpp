@@ -63,7 +63,7 @@ void addScanHandlers(Routes& routes) {
         call.data["scanList"] = std::move(places);
         for (const char* member : {"favoriteList", "nestcount", "wish"}) call.data[member] = map[member];
         call.data["nest"] = nestsOf(player);
-        call.data["daoguan"] = dojosOf(player);
+        call.data["daoguan"] = dojosOf(call);
         call.data["market"] = marketOf(call);
         call.data["boss"] = player["private"]["boss"];
         call.data["task"] = missionsOf(call);

@@ -1,28 +1,10 @@
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include "server/Build.h"
 #include "server/Call.h"
 
 namespace Sandbox {
 
 namespace {
-
-constexpr std::string_view kAvatarFolder = "resource/images/icons/pet/";
-
-/// The address of a pet head of the package, which the server offers as the avatar of a near player.
-std::string avatarAddress(Call& call, const std::string& name) {
-    const std::string path = std::string{Downloads::kFolder} + "avatars/" + name + ".png";
-    auto& files = call.world().downloads.files;
-    if (!files.contains(path)) {
-        std::ifstream picture{builtPackageFolder() / kAvatarFolder / (name + ".png"), std::ios::binary};
-        std::ostringstream bytes;
-        bytes << picture.rdbuf();
-        files[path] = bytes.str();
-    }
-    return call.world().url() + "/" + path;
-}
 
 /// The point asked about, else where the player last stood.
 std::pair<double, double> pointOf(Call& call) {
@@ -53,7 +35,7 @@ void addSurroundingsHandlers(Routes& routes) {
             near.append(object({{"id", player["id"]},
                                 {"name", player["name"]},
                                 {"sex", player["sex"]},
-                                {"icon", avatarAddress(call, text(player["avatar"]))},
+                                {"icon", call.avatarAddress(text(player["avatar"]))},
                                 {"lastPosition", object({{"lat", latitude + real(player["dlat"])},
                                                          {"lng", longitude + real(player["dlng"])}})}}));
         }

@@ -76,7 +76,9 @@ TEST_F(NestsTest, TheDojosComeAnewAProvinceKeepsItsLastAndTheBattlesLeftStand) {
     map().set_daoguanBattleLeftNumber(4);
     lua("qm.MapManager:getInstance():reloadDaoguanData()");
     awaitReplies();
-    EXPECT_EQ(dojos(), "1 d1 1003 1 0\n2 d2 1010 1 1\n");
+    // The server hands the owners' pictures out as addresses.
+    const std::string heads = server_.url() + "/files/avatars/";
+    EXPECT_EQ(dojos(), "1 d1 " + heads + "Hushowl.png 1 0\n2 d2 " + heads + "Mirefin.png 1 1\n");
 
     answerNext("dojo/all", R"({"list": [{"id": "d5", "province": 3, "owner": {"icon": "1001"}},
         {"id": "d6", "province": 3, "isBattled": true}, {"id": 7}, {"province": 2}]})");

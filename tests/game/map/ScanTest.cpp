@@ -80,7 +80,7 @@ TEST_F(ScanTest, TheFullReloadFillsTheNestsFavouritesBossWishAndDojos) {
     EXPECT_EQ(map().daoguans().at("1").id, "d1");
     EXPECT_FALSE(map().daoguans().at("1").battled);
     EXPECT_TRUE(map().daoguans().at("2").battled);
-    EXPECT_EQ(map().daoguans().at("2").ownerIcon, "1010");
+    EXPECT_EQ(map().daoguans().at("2").ownerIcon, server_.url() + "/files/avatars/Mirefin.png");
     EXPECT_EQ(map().daoguanBattleLeftNumber(), 4);
     EXPECT_EQ(LBSMissionManager::getInstance()->getMissionList().size(), 3);
 }
