@@ -52,6 +52,15 @@ LoadingManager* LoadingManager::newInstance(LoadingType type) {
     return run;
 }
 
+void LoadingManager::startSmallRun(std::function<void()> work) {
+    LoadingManager* run = newInstance(LoadingType::Small);
+    run->addTask([work = std::move(work)](LoadingTask* step) {
+        work();
+        step->setFinished();
+    });
+    run->start();
+}
+
 void LoadingManager::clearLoading(LoadingType type) {
     const RetainedVector<LoadingManager> runs = LiveRuns::getInstance()->instances;
     for (LoadingManager* run : runs) {

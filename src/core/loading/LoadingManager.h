@@ -27,6 +27,8 @@ enum class LoadingType {
 class LoadingManager : public Object, public ObserverListener {
 public:
     static LoadingManager* newInstance(LoadingType type);
+    /// A small run of its own, whose one step does the work and ends it: two calls make two runs. Main thread.
+    static void startSmallRun(std::function<void()> work);
     /// Ends every run of that type.
     static void clearLoading(LoadingType type);
 

@@ -25,14 +25,7 @@ MapManager& map() {
 
 /// On the main thread, the one task of a small loading run of its own: two calls make two runs.
 void queue(std::function<void()> work) {
-    MainThread::run([work = std::move(work)] {
-        LoadingManager* run = LoadingManager::newInstance(LoadingType::Small);
-        run->addTask([work](LoadingTask* step) {
-            work();
-            step->setFinished();
-        });
-        run->start();
-    });
+    MainThread::run([work = std::move(work)]() mutable { LoadingManager::startSmallRun(std::move(work)); });
 }
 
 Java::Ref latLng(double latitude, double longitude) {

@@ -103,7 +103,8 @@ public:
 
     /// The save panel of a pressed point, coordinates in the order Java sent them.
     void showSaveFavoritePanel(double first, double second, const std::string& name);
-    void asyncUploadFavorite(const std::string& snapshot);
+    /// Hands Java the text that the save panel posted, for the upload of the map's snapshot.
+    void asyncUploadFavorite(const std::string& text);
     /// Metres.
     float getFavoriteDistance(const Location& from, const Location& to);
 
@@ -165,8 +166,6 @@ private:
     void sweep(const PetPOIModel& pet);
     void addSoul(const std::string& bossSoulId);
     void findTreasure(BasicPOIModel& treasure);
-    /// The one task of a small loading run of its own, on the main thread.
-    static void queue(std::function<void()> work);
 
     std::vector<std::unique_ptr<POIMapAnnotation>> annotations_;
     int selectedPoiIndex_ = -1;

@@ -32,43 +32,35 @@ void addPanel(const std::string& module, const Script::Arguments& arguments = {}
 
 }  // namespace
 
-void MapView::queue(std::function<void()> work) {
-    LoadingManager* run = LoadingManager::newInstance(LoadingType::Small);
-    run->addTask([work = std::move(work)](LoadingTask* step) {
-        work();
-        step->setFinished();
-    });
-    run->start();
-}
-
 // Panels
 
 void MapView::showWork() {
-    queue([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/work/WorkPetList"); }); });
+    LoadingManager::startSmallRun([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/work/WorkPetList"); }); });
 }
 
 void MapView::showNest() {
-    queue([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/NestAll"); }); });
+    LoadingManager::startSmallRun([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/NestAll"); }); });
 }
 
 void MapView::plane() {
-    queue([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/PlaneTransfer"); }); });
+    LoadingManager::startSmallRun([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/PlaneTransfer"); }); });
 }
 
 void MapView::showMarket() {
-    queue([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/LBSMarket.lua"); }); });
+    LoadingManager::startSmallRun([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/LBSMarket.lua"); }); });
 }
 
 void MapView::showMissionList() {
-    queue([] { map().showTavin(false, [] { addPanel("gui/ui/lbs/mission/MissionList.lua"); }); });
+    LoadingManager::startSmallRun(
+        [] { map().showTavin(false, [] { addPanel("gui/ui/lbs/mission/MissionList.lua"); }); });
 }
 
 void MapView::showNearByUser() {
-    queue([] { map().scanUser(); });
+    LoadingManager::startSmallRun([] { map().scanUser(); });
 }
 
 void MapView::showScanTip() {
-    queue([] { map().showTavin(false, [] { map().scanTip(); }); });
+    LoadingManager::startSmallRun([] { map().showTavin(false, [] { map().scanTip(); }); });
 }
 
 void MapView::showUserInfo(const std::string& userId) {
@@ -182,8 +174,8 @@ void MapView::showSaveFavoritePanel(double first, double second, const std::stri
     });
 }
 
-void MapView::asyncUploadFavorite(const std::string& snapshot) {
-    MapJava::asyncUploadFavorite(snapshot);
+void MapView::asyncUploadFavorite(const std::string& text) {
+    MapJava::asyncUploadFavorite(text);
 }
 
 float MapView::getFavoriteDistance(const Location& from, const Location& to) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/loading/LoadingManager.h"
 #include "core/notifications/ObserverManager.h"
 #include "core/script/LuaManager.h"
 #include "core/script/Tavin2d.h"
@@ -66,7 +67,8 @@ void MapView::didSelectAnnotationView(int index) {
             logLine("didSelectAnnotationView basic_poi is nullptr");
             return;
         }
-        queue([place] { map().showTavin(false, [place] { getInstance()->showAnnotationDetailView(place); }); });
+        LoadingManager::startSmallRun(
+            [place] { map().showTavin(false, [place] { getInstance()->showAnnotationDetailView(place); }); });
         return;
     }
 }
