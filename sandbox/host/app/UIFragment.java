@@ -270,6 +270,9 @@ public final class UIFragment {
             isCovered = true;
         }
         repaint();
+        later(() -> {
+            if (window != null) window.toBack();
+        });
     }
 
     // The map's position

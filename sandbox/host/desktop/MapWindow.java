@@ -46,6 +46,11 @@ public final class MapWindow {
         });
     }
 
+    /** The game's view has come over the map: the game's window goes in front of this one. */
+    public void toBack() {
+        EventQueue.invokeLater(frame::toBack);
+    }
+
     public void close() {
         EventQueue.invokeLater(frame::dispose);
     }
