@@ -63,8 +63,8 @@ TEST_F(MapPanelsJavaTest, TheTravelPanelIsAnsweredFromJavasCitiesAndBuysAtItsPoi
     Java_cn_orvelle_app_MapViewFlying_nativeGetCostString(env_, nullptr);
     EXPECT_TRUE(Java_cn_orvelle_app_MapViewFlying_nativeCheckBuyTimeCost(env_, nullptr)) << "Before any frame";
 
+    // Called here on the main thread, the purchase starts at once (from a Java thread it would be posted).
     Java_cn_orvelle_app_MapViewFlying_nativeBuyTime(env_, nullptr, Java::toJava(env_, point(24.5, 120.25)), 30);
-    EXPECT_TRUE(server_.requests("scan/travel").empty()) << "Bought on the main thread";
     runFrames();
     awaitReplies();
     EXPECT_EQ(std::stod(sent("scan/travel").parameter("lat")), 24.5);
