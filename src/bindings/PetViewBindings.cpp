@@ -8,6 +8,7 @@
 #include "game/pets/tables/RaceModel.h"
 #include "game/pets/tables/SimpleRaceModel.h"
 #include "game/player/rewards/BaseReward.h"
+#include "screens/common/PetFootAndBodyEffect.h"
 #include "screens/common/PetSprite.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 
@@ -36,6 +37,13 @@ void bindSprite(Module& qm) {
         .method("getSkeletonPosition", &PetSprite::getSkeletonPosition)
         .method("setShadowVisible", &PetSprite::setShadowVisible)
         .method("enableTouch", &PetSprite::enableTouch);
+}
+
+void bindEffect(Module& qm) {
+    qm.add<PetFootAndBodyEffect, UIWidget>("PetFootAndBodyEffect")
+        .creatable()
+        .method("init", &PetFootAndBodyEffect::init)
+        .method("showEffect", &PetFootAndBodyEffect::showEffect);
 }
 
 template <class T>
@@ -112,6 +120,7 @@ void bindTile(Module& qm) {
 
 void bindPetViews(Module& qm) {
     bindSprite(qm);
+    bindEffect(qm);
     bindTile(qm);
     addLineupAccessors(qm.add<LineupBasicPanel>("LineupBasicPanel"));
 }

@@ -106,6 +106,8 @@ inline constexpr std::array PetPositionImages{"QianPai.png", "HouPai1.png", "Hou
 /// Grey, green, blue, purple, yellow, red: as the player reads them, and as picture names spell them.
 inline constexpr std::array QualityColorNames{"灰", "綠", "藍", "紫", "黃", "紅"};
 inline constexpr std::array QualityColorNamesPinYin{"Hui", "Lv", "Lan", "Zi", "Huang", "Hong"};
+/// The same in English, as the folders and armatures of the pets' effects spell them.
+inline constexpr std::array colorNames{"grey", "green", "blue", "purple", "yellow", "red"};
 
 }  // namespace Pet
 
