@@ -31,6 +31,7 @@ void bindConditions(Module& qm);
 void bindPets(Module& qm);
 void bindPetTables(Module& qm);
 void bindPetViews(Module& qm);
+void bindPetScreens(Module& qm);
 void bindSkills(Module& qm);
 void bindBattleRules(Module& qm);
 void bindLineups(Module& qm);

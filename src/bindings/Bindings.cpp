@@ -22,6 +22,7 @@ void register_all_quillmoor() {
     bindPets(qm);
     bindPetTables(qm);
     bindPetViews(qm);
+    bindPetScreens(qm);
     bindSkills(qm);
     bindBattleRules(qm);
     bindLineups(qm);
