@@ -1,18 +1,22 @@
 #pragma once
 
+#include <set>
+
 #include "core/notifications/ObserverManager.h"
 #include "core/ui/UIScene.h"
+#include "engine/widgets/ListView.h"
 #include "screens/common/FrameFiller.h"
 #include "screens/pets/info/PetInfoScene.h"
 
 namespace Tavin {
 class Button;
 class ClipNode;
-class ListView;
+class ImageView;
 }  // namespace Tavin
 
 namespace Quillmoor {
 
+class ConditionList;
 class ItemModel;
 class JingLingDongHuaPanel;
 class JingLingHeChengPanel;
@@ -24,6 +28,7 @@ class JingLingXinXiPanel;
 class PetInfoDiBanPanel;
 class PetInfoJingLingLieBiaoPanel;
 class PetModel;
+class ToolModel;
 
 /// Everything on the pet screen: the header, the five views, the tab bar and the list of pets or of fragments. It
 /// keeps the current pet and fragment, switches the views, and carries out what they offer.
@@ -122,7 +127,7 @@ public:
     void set_listviewJingLingSuiPianLieBiao(ListView* list) { listviewJingLingSuiPianLieBiao_ = list; }
     /// The scene that hosts the panel: removing it closes the screen.
     Node* rootNode() const { return rootNode_.get(); }
-    void set_rootNode(Node* node) { rootNode_ = node; }
+    void set_rootNode(Node* node);
     int loadPetSuiPianCurrentNum() const { return chipFiller_.next(); }
     int loadPetSuiPianNum() const { return chipFiller_.addedInLastFrame(); }
     int loadPetCurrentNum() const { return petFiller_.next(); }
@@ -143,16 +148,24 @@ private:
     void slideIn(Node* view, std::function<void()> completion);
     void placeInMianBan(Node* view, float x);
     PetModel* evolutionTargetOf(PetModel* pet) const;
+    PetInfoJingLingLieBiaoPanel* makeColumn(const char* holderName) const;
+    Button* tabButton(int view) const;
 
     // Lists
+    ListView* petListView() const;
     void addPetTile(int index);
     void addChipTile(int index);
-    void onPetTileTouched(JingLingTouXiangPanel* tile, TouchPhase phase);
-    void onChipTileTouched(Widget* tile, TouchPhase phase, const std::string& chipId);
+    void onPetTileTouched(JingLingTouXiangPanel* tile, float travel, TouchPhase phase);
+    void onChipTileTouched(Widget* tile, float travel, TouchPhase phase, const std::string& chipId);
     void appendNewPet(PetModel* pet);
     /// The tile of the list item at that index, or null.
     JingLingTouXiangPanel* petTileAt(int index) const;
     JingLingTouXiangPanel* chipTileAt(int index) const;
+    void forEachPetTile(const std::function<void(JingLingTouXiangPanel&, PetModel&)>& visit) const;
+    /// The red dots of the lineup's tiles. The others keep theirs.
+    void showLineupDots(const std::function<bool(PetModel&)>& ready) const;
+    /// What a lineup pet's dot shows after a raising step; false in views that leave the dots.
+    bool lineupDotOf(PetModel& pet, bool& visible) const;
     int chipIndexOf(const std::string& chipId) const;
     void onFragmentComposed(bool fragmentsLeft);
 
@@ -161,21 +174,30 @@ private:
     void onRaisingTab(int view, const char* featureId);
     void onInformationTab();
     void onBack();
+    void stopEverythingScheduled();
+    void showBagPetAgain(const std::string& petId);
     void placeTabGuides();
     void placeLevelUpItemGuide(const std::string& step);
     /// Places the step now and again on every guide notification.
-    void placeGuideNowAndOnOpen(const std::function<void()>& place);
+    void placeGuideNowAndOnOpen(const std::string& step, std::function<void()> place);
 
     // Raising
+    ToolModel* selectedTool() const;
+    /// The timers of the hold are the tab bar's.
+    Node* holdClock();
     void attachHoldToItemSlots();
     bool onItemSlotPressed(Widget* slot);
     void onItemSlotReleased();
-    void onUpgradeReply(PetModel* pet);
+    void onUpgradeReply(PetModel* pet, int levelBefore);
     void onQuickUpgradeReply(PetModel* pet);
+    void playArrowGlows(const RetainedVector<ImageView>& arrows);
+    static void playGlow(const std::string& folder, Node* image);
     void onStarUpPressed();
+    void askBeforeSpendingMaterial();
     void onStarUpReply(PetModel* pet, const std::string& message, Node* blockLayer, const std::string& advanceId);
+    void showStarUpResult();
     void onEvolutionPressed();
-    void onEvolutionReply(PetModel* pet, const std::string& message);
+    void onEvolutionReply(PetModel* pet, const std::string& message, ConditionList* conditions);
     void onReBornPressed();
     Node* addBlockLayer();
     /// The effect sprite and picture of a level-up or a star-up, played at the panel's left side.
@@ -215,6 +237,8 @@ private:
     FrameFiller petFiller_;
     int reBornLockNum_ = 0;
     std::string quickUpgradeKey_ = "PetInfo_QuickUpgrade";
+    /// The guide steps that are placed again on each guide notification.
+    std::set<std::string> stepsPlacedOnOpen_;
 };
 
 }  // namespace Quillmoor

@@ -17,7 +17,7 @@ public:
     void initComponents() override;
 
     /// Does nothing.
-    void updateWithData(UserModel* user) {}
+    void updateWithData(UserModel* /*user*/) {}
     /// The dots of the four raising tabs, each only while its feature is open.
     void updateDiBanRedPoint();
     void setJinHuaRedPointVisible(bool visible);

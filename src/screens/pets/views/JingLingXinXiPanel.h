@@ -35,7 +35,7 @@ public:
     /// Opens the learn pop-up for slot 1 to 4.
     void showXueXiTanBan(PetModel* pet, int slot);
     void playJumpAction();
-    void updateEvolutionChain(int count) {}
+    void updateEvolutionChain(int /*count*/) {}
 
     RetainedVector<Widget> skillPanels() const;
     RetainedVector<Widget> equipmentPanels() const;

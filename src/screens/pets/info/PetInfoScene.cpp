@@ -1,0 +1,77 @@
+#include "screens/pets/info/PetInfoScene.h"
+
+#include "core/config/Config.h"
+#include "core/seams/Shell.h"
+#include "core/services/DeviceManager.h"
+#include "core/tables/Resources.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/pets/PetBagModel.h"
+#include "game/player/CurrentUser.h"
+#include "screens/pets/info/PetInfoFrameworkPanel.h"
+
+namespace Quillmoor {
+namespace {
+
+/// Narrow screens show the screen this much further left.
+constexpr float kNarrowShift = 60;
+
+constexpr const char* kEffectFolder = "ui/animation/home/PetEffect%s/%s%s/";
+constexpr const char* kEffectSheet = "fazhenhong0.plist";
+constexpr const char* kGlow = "Method";
+constexpr const char* kSparks = "LiZi";
+
+/// The foot and body effects of the header load their files for good, since all of the header's pets share them: they
+/// go when the screen does. Grey has none, and the sparks of blue and yellow have no sheet.
+void unloadFootAndBodyEffects() {
+    const auto folderOf = [](const std::string& colour, const char* part) {
+        return formatText(kEffectFolder, colour, colour, part);
+    };
+    for (std::size_t quality = 1; quality < Config::Pet::colorNames.size(); ++quality) {
+        const std::string colour = Config::Pet::colorNames[quality];
+        const bool sparksHaveSheet = colour == "green" || colour == "purple" || colour == "red";
+        SpriteFrameCache::getInstance()->removeSheet(
+            findResource(ResourceKind::None, folderOf(colour, kGlow) + kEffectSheet));
+        if (sparksHaveSheet) {
+            SpriteFrameCache::getInstance()->removeSheet(
+                findResource(ResourceKind::None, folderOf(colour, kSparks) + kEffectSheet));
+        }
+        for (const char* part : {kGlow, kSparks}) {
+            ArmatureCache::getInstance()->removeFile(
+                findResource(ResourceKind::None, folderOf(colour, part) + colour + part + ".json"));
+        }
+    }
+}
+
+}  // namespace
+
+PetInfoScene::~PetInfoScene() {
+    panelFramework_ = nullptr;
+    unloadFootAndBodyEffects();
+    Shell::get().purgeCache();
+}
+
+bool PetInfoScene::init(int view, const std::string& petId) {
+    if (!BasicNode::init()) return false;
+    PetInfoFrameworkPanel* panel = PetInfoFrameworkPanel::create(view, petId);
+    if (!panel) return false;
+    set_panelFramework(panel);
+    panel->set_rootNode(this);
+    setName(kName);
+    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-kNarrowShift, 0});
+    return true;
+}
+
+void PetInfoScene::updateWithPet(const std::string& petId) {
+    const PetBagModel* bag = currentPetBag();
+    PetModel* pet = bag ? bag->getPetById(petId) : nullptr;
+    if (pet && panelFramework_) panelFramework_->updateWithPet(pet, true);
+}
+
+void PetInfoScene::set_panelFramework(PetInfoFrameworkPanel* panel) {
+    if (panelFramework_) panelFramework_->node()->removeFromParent();
+    panelFramework_ = panel;
+    if (panel) addChild(panel->node());
+}
+
+}  // namespace Quillmoor
