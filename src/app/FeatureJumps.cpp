@@ -6,9 +6,13 @@
 #include "core/sdk/SDKManager.h"
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
+#include "screens/pets/info/PetInfoScene.h"
 
 namespace Quillmoor {
 namespace {
+
+/// Feature 501 opens the pet screen's view 1, and so on to 505.
+constexpr int kPetScreenFeatures = 500;
 
 /// Makes a screen, or null when its script fails.
 using ScreenMaker = std::function<Node*()>;
@@ -44,6 +48,13 @@ Node* makeAdventureMap() {
     return map;
 }
 
+/// The pet screen on one of its views; the first pet of the bag shows.
+void openPetScreen(int view) {
+    LoadingManager::startSmallRun([view] {
+        if (Node* screen = PetInfoScene::create(view, "")) Stage::getInstance()->runningScene()->addChild(screen);
+    });
+}
+
 /// The home screen goes; the Java map comes in front of the game's view.
 void enterMap() {
     if (Node* home = AppController::home()) home->removeFromParent();
@@ -64,6 +75,11 @@ bool AppController::openFeature(int featureId) {
         case 301: addBehindSpinner(scripted("gui/ui/reward/Reward.lua", {1})); break;
         case 302: addBehindSpinner(scripted("gui/ui/reward/Reward.lua", {2})); break;
         case 401: add("gui/ui/choujiang/ChouJiang.lua"); break;
+        case 501:
+        case 502:
+        case 503:
+        case 504:
+        case 505: openPetScreen(featureId - kPetScreenFeatures); break;
         case 801: addBehindSpinner(scripted("gui/ui/decomposition/Decomposition.lua")); break;
         case 802: show("gui/ui/mall/DecompositionMall.lua"); break;
         case 1002: add("gui/ui/activity/ActivityList.lua"); break;
