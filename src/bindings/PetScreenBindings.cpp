@@ -1,12 +1,28 @@
 #include "bindings/Areas.h"
+#include "engine/scene/ClipNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
+#include "game/pets/PetModel.h"
+#include "game/player/UserModel.h"
+#include "game/player/items/ItemModel.h"
 #include "screens/pets/PetListFrameworkPanel.h"
 #include "screens/pets/PetListScene.h"
+#include "screens/pets/info/PetInfoFrameworkPanel.h"
+#include "screens/pets/info/PetInfoScene.h"
+#include "screens/pets/panels/PetInfoDiBanPanel.h"
+#include "screens/pets/panels/PetInfoJingLingLieBiaoPanel.h"
+#include "screens/pets/views/JingLingDongHuaPanel.h"
+#include "screens/pets/views/JingLingHeChengPanel.h"
+#include "screens/pets/views/JingLingJinHuaPanel.h"
+#include "screens/pets/views/JingLingJinJiePanel.h"
+#include "screens/pets/views/JingLingShengJiPanel.h"
+#include "screens/pets/views/JingLingXinXiPanel.h"
 
 namespace Quillmoor {
+namespace {
 
-void bindPetScreens(Module& qm) {
+void bindHandbook(Module& qm) {
     qm.add<PetListFrameworkPanel, UINode>("PetListFrameworkPanel")
         .creatable()
         .method("init", &PetListFrameworkPanel::init)
@@ -22,6 +38,75 @@ void bindPetScreens(Module& qm) {
         .creatable()
         .method("init", &PetListScene::init)
         .property("panelFramework", &PetListScene::panelFramework, &PetListScene::set_panelFramework);
+}
+
+void bindPetInfoScreen(Module& qm) {
+    using Panel = PetInfoFrameworkPanel;
+    qm.add<Panel, UINode>("PetInfoFrameworkPanel")
+        .creatable<int, const std::string&>()
+        .method("init", overload<int, const std::string&>(&Panel::init))
+        .method("updateWithPet", &Panel::updateWithPet)
+        .method("updateSingleIconInLieBiao", &Panel::updateSingleIconInLieBiao)
+        .method("removeCurrentPetChipFormListView", &Panel::removeCurrentPetChipFormListView)
+        .method("updateSuiPianTuBiaoPanel", &Panel::updateSuiPianTuBiaoPanel)
+        .method("removeGuideNode", &Panel::removeGuideNode)
+        .method("panelDiBan", &Panel::panelDiBan)
+        .method("nodeChongWu", &Panel::nodeChongWu)
+        .method("nodeMianBan", &Panel::nodeMianBan)
+        .method("panelJingLingXinXi", &Panel::panelJingLingXinXi)
+        .method("panelJingLingDongHua", &Panel::panelJingLingDongHua)
+        .method("panelJingLingShengJi", &Panel::panelJingLingShengJi)
+        .method("panelJingLingJinJie", &Panel::panelJingLingJinJie)
+        .method("panelJingLingJinHua", &Panel::panelJingLingJinHua)
+        .method("panelJingLingHeCheng", &Panel::panelJingLingHeCheng)
+        .method("panelJingLingLieBiaoForHeCheng", &Panel::panelJingLingLieBiaoForHeCheng)
+        .method("panelJingLingLieBiao", &Panel::panelJingLingLieBiao)
+        .property("currentPet", &Panel::currentPet, &Panel::set_currentPet)
+        .property("currentChip", &Panel::currentChip, &Panel::set_currentChip)
+        .property("listviewJingLingSuiPianLieBiao", &Panel::listviewJingLingSuiPianLieBiao,
+                  &Panel::set_listviewJingLingSuiPianLieBiao)
+        .property("rootNode", &Panel::rootNode, &Panel::set_rootNode)
+        .method("loadPetSuiPianCurrentNum", &Panel::loadPetSuiPianCurrentNum)
+        .method("loadPetSuiPianNum", &Panel::loadPetSuiPianNum)
+        .method("loadPetCurrentNum", &Panel::loadPetCurrentNum)
+        .method("loadPetNum", &Panel::loadPetNum)
+        .method("reBornLockNum", &Panel::reBornLockNum);
+
+    qm.add<PetInfoScene, BasicNode>("PetInfoScene")
+        .creatable<int, const std::string&>()
+        .method("init", overload<int, const std::string&>(&PetInfoScene::init))
+        .method("updateWithPet", &PetInfoScene::updateWithPet)
+        .property("panelFramework", &PetInfoScene::panelFramework, &PetInfoScene::set_panelFramework);
+}
+
+void bindPetScreenPanels(Module& qm) {
+    qm.add<PetInfoDiBanPanel, UIWidget>("PetInfoDiBanPanel")
+        .creatable()
+        .method("init", &PetInfoDiBanPanel::init)
+        .method("updateWithData", &PetInfoDiBanPanel::updateWithData)
+        .method("updateDiBanRedPoint", &PetInfoDiBanPanel::updateDiBanRedPoint)
+        .method("setJinHuaRedPointVisible", &PetInfoDiBanPanel::setJinHuaRedPointVisible)
+        .method("setHeChengRedPointVisible", &PetInfoDiBanPanel::setHeChengRedPointVisible)
+        .method("buttonXiangXiXinXi", &PetInfoDiBanPanel::buttonXiangXiXinXi)
+        .method("buttonJinJie", &PetInfoDiBanPanel::buttonJinJie)
+        .method("buttonJinHua", &PetInfoDiBanPanel::buttonJinHua)
+        .method("buttonShengJi", &PetInfoDiBanPanel::buttonShengJi)
+        .method("buttonHeCheng", &PetInfoDiBanPanel::buttonHeCheng)
+        .method("buttonFanHui", &PetInfoDiBanPanel::buttonFanHui)
+        .method("nodeMianBan", &PetInfoDiBanPanel::nodeMianBan)
+        .method("imageDiZuo", &PetInfoDiBanPanel::imageDiZuo)
+        .method("imageDiZuoJinHuaLeft", &PetInfoDiBanPanel::imageDiZuoJinHuaLeft)
+        .method("imageDiZuoJinHuaRight", &PetInfoDiBanPanel::imageDiZuoJinHuaRight)
+        .method("imageJinHuaRedPoint", &PetInfoDiBanPanel::imageJinHuaRedPoint)
+        .method("imageHeChengRedPoint", &PetInfoDiBanPanel::imageHeChengRedPoint);
+}
+
+}  // namespace
+
+void bindPetScreens(Module& qm) {
+    bindHandbook(qm);
+    bindPetInfoScreen(qm);
+    bindPetScreenPanels(qm);
 }
 
 }  // namespace Quillmoor
