@@ -120,7 +120,7 @@ void PetInfoFrameworkPanel::upgrade(bool /*flag*/) {
     }
     if (pet->level() >= currentUserLevel() && pet->exp() >= pet->maxExp()) {
         Utils::Tavin2d::showMessage(kAtTrainerLevel);
-        logLine("[Info] %s", kAtTrainerLevel);
+        logLine("[Info] 精靈等級不能高于訓練師等級");
         upgradeLocked_ = false;
         return;
     }

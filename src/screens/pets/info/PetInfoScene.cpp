@@ -16,30 +16,26 @@ namespace {
 /// Narrow screens show the screen this much further left.
 constexpr float kNarrowShift = 60;
 
-constexpr const char* kEffectFolder = "ui/animation/home/PetEffect%s/%s%s/";
-constexpr const char* kEffectSheet = "fazhenhong0.plist";
-constexpr const char* kGlow = "Method";
-constexpr const char* kSparks = "LiZi";
+// Each takes the colour's name twice, or three times.
+constexpr const char* kGlowSheet = "ui/animation/home/PetEffect%s/%sMethod/fazhenhong0.plist";
+constexpr const char* kSparksSheet = "ui/animation/home/PetEffect%s/%sLiZi/fazhenhong0.plist";
+constexpr const char* kGlowArmature = "ui/animation/home/PetEffect%s/%sMethod/%sMethod.json";
+constexpr const char* kSparksArmature = "ui/animation/home/PetEffect%s/%sLiZi/%sLiZi.json";
 
 /// The foot and body effects of the header load their files for good, since all of the header's pets share them: they
 /// go when the screen does. Grey has none, and the sparks of blue and yellow have no sheet.
 void unloadFootAndBodyEffects() {
-    const auto folderOf = [](const std::string& colour, const char* part) {
-        return formatText(kEffectFolder, colour, colour, part);
-    };
+    const auto unload = [](const std::string& path, auto remove) { remove(findResource(ResourceKind::None, path)); };
+    const auto removeSheet = [](const std::string& path) { SpriteFrameCache::getInstance()->removeSheet(path); };
+    const auto removeArmature = [](const std::string& path) { ArmatureCache::getInstance()->removeFile(path); };
     for (std::size_t quality = 1; quality < Config::Pet::colorNames.size(); ++quality) {
         const std::string colour = Config::Pet::colorNames[quality];
-        const bool sparksHaveSheet = colour == "green" || colour == "purple" || colour == "red";
-        SpriteFrameCache::getInstance()->removeSheet(
-            findResource(ResourceKind::None, folderOf(colour, kGlow) + kEffectSheet));
-        if (sparksHaveSheet) {
-            SpriteFrameCache::getInstance()->removeSheet(
-                findResource(ResourceKind::None, folderOf(colour, kSparks) + kEffectSheet));
+        unload(formatText(kGlowSheet, colour, colour), removeSheet);
+        if (colour == "green" || colour == "purple" || colour == "red") {
+            unload(formatText(kSparksSheet, colour, colour), removeSheet);
         }
-        for (const char* part : {kGlow, kSparks}) {
-            ArmatureCache::getInstance()->removeFile(
-                findResource(ResourceKind::None, folderOf(colour, part) + colour + part + ".json"));
-        }
+        unload(formatText(kGlowArmature, colour, colour, colour), removeArmature);
+        unload(formatText(kSparksArmature, colour, colour, colour), removeArmature);
     }
 }
 
