@@ -56,11 +56,10 @@ TEST_F(RaisingPiecesTest, AHoldActsOnPressThenAfterASecondEveryQuarterUntilRelea
     int repeats = 0;
     int releases = 0;
     bool accept = true;
-    HoldRepeat::attach(button, clock,
-                       {.press = [&] { return ++presses, accept; },
-                        .repeat = [&] { ++repeats; },
-                        .release = [&] { ++releases; }},
-                       {"hold", 1.0, 0.25});
+    HoldRepeat::attach(
+        button, clock,
+        {.press = [&] { return ++presses, accept; }, .repeat = [&] { ++repeats; }, .release = [&] { ++releases; }},
+        {"hold", 1.0, 0.25});
     press(button);
     EXPECT_EQ(presses, 1);
     runFor(0.95);
@@ -165,8 +164,8 @@ TEST_F(RaisingPiecesTest, ADotIsMadeOnceAndAnEffectWithoutItsSheetEndsAtOnce) {
     EXPECT_FALSE(dot.find(button)->isVisible());
 
     bool ended = false;
-    EXPECT_EQ(ViewEffects::playOnce(button, findResource(ResourceKind::EffectFrames, "no/such.plist"), "x/%03d.png",
-                                    {}, [&] { ended = true; }),
+    EXPECT_EQ(ViewEffects::playOnce(button, findResource(ResourceKind::EffectFrames, "no/such.plist"), "x/%03d.png", {},
+                                    [&] { ended = true; }),
               nullptr);
     EXPECT_TRUE(ended);
 }

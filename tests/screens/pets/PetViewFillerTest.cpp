@@ -24,8 +24,9 @@ protected:
     Widget* view(std::initializer_list<const char*> suffixes) {
         Widget* widget = onStage(Layout::create());
         for (const std::string suffix : suffixes) {
-            for (const char* name : {"Label_MingZi", "Label_JingHuaXingGe", "BitmapLabel_DengJi", "BitmapLabel_XueLiang",
-                                     "BitmapLabel_SuDu", "BitmapLabel_JingYanZhi", "Label_SuDu"}) {
+            for (const char* name :
+                 {"Label_MingZi", "Label_JingHuaXingGe", "BitmapLabel_DengJi", "BitmapLabel_XueLiang",
+                  "BitmapLabel_SuDu", "BitmapLabel_JingYanZhi", "Label_SuDu"}) {
                 Text* label = Text::create();
                 label->setName(name + suffix);
                 widget->addChild(label);

@@ -70,12 +70,9 @@ PetInfoUIHelper* PetInfoUIHelper::getInstance() {
 
 std::string PetInfoUIHelper::getLableName(const std::string& name, int set) {
     switch (set) {
-    case Latter:
-        return name + "_New";
-    case Delta:
-        return name + "_Delta";
-    default:
-        return name;
+        case Latter: return name + "_New";
+        case Delta: return name + "_Delta";
+        default: return name;
     }
 }
 
@@ -154,8 +151,9 @@ void PetInfoUIHelper::showQualityBand(Widget* widget, const PetModel& pet, const
     const int quality = pet.race() ? pet.race()->quality() : 0;
     // Only the six qualities have a colour.
     if (quality < 1 || quality > static_cast<int>(Config::Pet::QualityColorNamesPinYin.size())) return;
-    const std::string picture = findResource(
-        ResourceKind::CommonPicture, formatText(kQualityBandPicture, Config::Pet::QualityColorNamesPinYin[quality - 1]));
+    const std::string picture =
+        findResource(ResourceKind::CommonPicture,
+                     formatText(kQualityBandPicture, Config::Pet::QualityColorNamesPinYin[quality - 1]));
     for (const std::string& name : {kQualityBand + suffix, std::string{kQualityBand} + "_" + suffix}) {
         if (auto* band = childOf<ImageView>(widget, name)) band->setPicture(picture);
     }
@@ -176,7 +174,8 @@ void PetInfoUIHelper::showFaction(Widget* widget, const PetModel& pet, const std
 
 void PetInfoUIHelper::showStars(Widget* widget, const PetModel& pet, const std::string& suffix) const {
     for (const char* name : {"AtlasLabel_JieShu", "AtlasLabel_JieShuShengXing"}) {
-        if (auto* stars = childOf<TextWidget>(widget, name + suffix)) XingJiUIHelper::getInstance()->draw(stars, pet.stair());
+        if (auto* stars = childOf<TextWidget>(widget, name + suffix))
+            XingJiUIHelper::getInstance()->draw(stars, pet.stair());
     }
     if (auto* words = childOf<ImageView>(widget, "Image_JieShuWenZi" + suffix)) {
         words->setPicture(findResource(ResourceKind::OtherPicture, formatText(kStarWordsPicture, pet.stair())));
