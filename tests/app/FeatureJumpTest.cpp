@@ -1,7 +1,12 @@
 #include "app/AppTest.h"
 #include "core/tables/UIInfoModel.h"
 #include "game/map/MapManager.h"
+#include "game/pets/PetBagModel.h"
+#include "game/pets/PetModel.h"
+#include "game/player/CurrentUser.h"
 #include "game/player/conditions/JumpFunction.h"
+#include "screens/pets/info/PetInfoFrameworkPanel.h"
+#include "screens/pets/info/PetInfoScene.h"
 
 namespace Testing {
 namespace {
@@ -77,6 +82,22 @@ TEST_F(FeatureJumpTest, TheWorldFeaturesLeaveHomeForTheJavaMapUntilTheMapSendsTh
         EXPECT_TRUE(app().isTavinVisible());
         EXPECT_TRUE(isShown("Home"));
         EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
+    }
+}
+
+TEST_F(FeatureJumpTest, ThePetFeaturesOpenThePetScreenOnTheirViewsBehindTheSpinner) {
+    playToHome();
+    const std::string firstPet = currentPetBag()->sortedPetList().front()->id();
+    for (const int feature : {501, 502, 503, 504, 505}) {
+        SCOPED_TRACE(feature);
+        ASSERT_TRUE(jump(feature));
+        EXPECT_TRUE(isShown("LoadingView"));
+        settle();
+        auto* screen = dynamic_cast<PetInfoScene*>(scene()->getChildByName(PetInfoScene::kName));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->panelFramework()->currentView(), feature - 500);
+        EXPECT_EQ(screen->panelFramework()->currentPet()->id(), firstPet);
+        screen->removeFromParent();
     }
 }
 

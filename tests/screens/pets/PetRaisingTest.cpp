@@ -1,0 +1,221 @@
+#include <numeric>
+
+#include "core/tables/ResourceModel.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Touches.h"
+#include "game/player/items/ToolModel.h"
+#include "screens/common/TongYongQueRenKuang.h"
+#include "screens/pets/PetScreenTest.h"
+#include "screens/pets/panels/PetInfoGetCompletePetPanel.h"
+#include "screens/pets/views/JingLingDongHuaPanel.h"
+#include "screens/pets/views/JingLingJinHuaPanel.h"
+#include "screens/pets/views/JingLingJinJiePanel.h"
+#include "screens/pets/views/JingLingShengJiPanel.h"
+#include "support/Tables.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* kSmallFruit = "301001";
+
+class PetRaisingTest : public PetScreenTest {
+protected:
+    static Button* itemSlot(const Panel* panel) { return panel->panelJingLingShengJi()->panelsSuoXuWuPin().front(); }
+    static int fruits() { return ItemManager::getInstance()->getItemCount(kSmallFruit); }
+
+    /// The result pop-up of a star-up, on the screen.
+    PetInfoGetCompletePetPanel* resultPopUp() const {
+        for (const Node* child : scene_->children()) {
+            if (auto* popUp = dynamic_cast<PetInfoGetCompletePetPanel*>(const_cast<Node*>(child))) return popUp;
+        }
+        return nullptr;
+    }
+
+    Node* blockLayer() const {
+        for (const Node* child : panel()->children()) {
+            if (child->localZOrder() == 5000) return const_cast<Node*>(child);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PetRaisingTest, APressSpendsOneItemAndAHoldSpendsMoreEachTickUntilOneRequestAtTheRelease) {
+    Panel* panel = open(View::LevelUp, "p9");
+    ASSERT_EQ(dynamic_cast<ToolModel*>(itemSlot(panel)->userData())->id(), kSmallFruit);
+    const int owned = fruits();
+
+    // Released within the first second: one item, one request.
+    tap(itemSlot(panel));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 1);
+    EXPECT_EQ(sent("pet/addexpbytool").parameter("number"), "1");
+    EXPECT_EQ(sent("pet/addexpbytool").parameter("id"), kSmallFruit);
+    EXPECT_EQ(fruits(), owned - 1);
+    EXPECT_EQ(panel->currentPet()->exp(), 100);
+    runFor(2);
+
+    press(itemSlot(panel));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 2) << "The press spends its item at once";
+    EXPECT_EQ(fruits(), owned - 2);
+    runFor(1.0 - 3 * kFrame);
+    EXPECT_EQ(fruits(), owned - 2) << "The first tick comes after a second";
+    std::vector<int> spent;
+    runFor(4 * kFrame);
+    for (int tick = 0; tick < 10; ++tick) {
+        spent.push_back(owned - 2 - fruits() - std::accumulate(spent.begin(), spent.end(), 0));
+        runFor(0.25);
+    }
+    release();
+    EXPECT_THAT(spent, ::testing::ElementsAre(1, 1, 1, 1, 1, 1, 2, 2, 3, 4));
+    const int held = owned - 2 - fruits();
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 3) << "Nothing is sent for a tick";
+    EXPECT_EQ(sent("pet/addexpbytool").parameter("number"), std::to_string(held));
+    EXPECT_TRUE(hasLogged(formatText("[pet] 快速升級成功 消耗個數：%d", held)));
+    EXPECT_EQ(playerOnServer()["item"][kSmallFruit].asInt(), fruits());
+    runFor(1);
+    EXPECT_EQ(fruits(), owned - 2 - held) << "The release's ticks stopped";
+}
+
+TEST_F(PetRaisingTest, WithoutItemsAPressOpensTheItemsDialogAndTheFirstTickSaysSo) {
+    ItemManager::getInstance()->subItem(kSmallFruit, 999);
+    Panel* panel = open(View::LevelUp, "p9");
+    press(itemSlot(panel));
+    EXPECT_EQ(argumentsOfPanel("gui.ui.dialogs.ToolInfoDialog"), kSmallFruit);
+    runFor(1.1);
+    EXPECT_EQ(toast(), "物品不足");
+    runFor(1);
+    release();
+    awaitReplies();
+    // The refused hold still reports its release, with nothing spent.
+    ASSERT_EQ(requestsTo("pet/addexpbytool"), 1);
+    EXPECT_EQ(sent("pet/addexpbytool").parameter("number"), "0");
+}
+
+TEST_F(PetRaisingTest, APetAtTheTrainersLevelTakesNoMoreExperience) {
+    Panel* panel = open(View::LevelUp, "p9");
+    panel->currentPet()->set_exp(panel->currentPet()->maxExp());
+    currentUser()->exp()->set_level(panel->currentPet()->level());
+    tap(itemSlot(panel));
+    EXPECT_EQ(toast(), "精靈等級不能高于訓練師等級");
+    EXPECT_TRUE(hasLogged("[Info] 精靈等級不能高于訓練師等級"));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 0);
+    // The refusal unlocked the slots again.
+    currentUser()->exp()->set_level(60);
+    tap(itemSlot(panel));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 1);
+}
+
+TEST_F(PetRaisingTest, AMaterialPetOfMoreStarsThanNeededIsSpentOnlyAfterTheQuestion) {
+    const struct {
+        const char* material;
+        bool asks;
+    } cases[] = {{"p9", true}, {"p11", false}};
+    for (const auto& [material, asks] : cases) {
+        SCOPED_TRACE(material);
+        Panel* panel = open(View::StarUp, "p3");
+        ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{material});
+        ASSERT_EQ(panel->panelJingLingJinJie()->selectedPetId(), material);
+        const int stars = panel->currentPet()->stair();
+        const int requests = requestsTo("pet/advance");
+
+        tap(panel->panelJingLingJinJie()->buttonJinJie());
+        auto* question = scene()->find<Text>("Label_DaWenZi");
+        if (asks) {
+            EXPECT_EQ(requestsTo("pet/advance"), requests);
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->text(), "材料精靈的星級高于升星要求，確認消耗嗎？");
+            tap("Button_QueDing");
+        }
+        ASSERT_NE(blockLayer(), nullptr) << "The screen waits for the answer";
+        awaitReplies();
+        EXPECT_EQ(requestsTo("pet/advance"), requests + 1);
+        EXPECT_EQ(sent("pet/advance").parameter("selectedId"), material);
+        EXPECT_EQ(sent("pet/advance").parameter("pid"), "p3");
+        EXPECT_EQ(panel->currentPet()->stair(), stars + 1);
+        EXPECT_EQ(petTile(panel, material), nullptr) << "The spent pet's tile is gone";
+
+        ASSERT_TRUE(runUntil([&] { return resultPopUp() != nullptr; }, 5));
+        EXPECT_EQ(blockLayer(), nullptr);
+        EXPECT_EQ(resultPopUp()->latterPet(), panel->currentPet());
+        scene_->removeFromParent();
+    }
+}
+
+TEST_F(PetRaisingTest, AStarUpIsRefusedWithoutAMaterialPetAndARefusedRequestLiftsTheScreen) {
+    Panel* panel = open(View::StarUp, "p3");
+    ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
+    refuseNext("pet/advance", 1, "升星失敗了");
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    awaitReplies();
+    EXPECT_EQ(toast(), "升星失敗了");
+    EXPECT_TRUE(hasLogged("pet advance failed."));
+    EXPECT_EQ(blockLayer(), nullptr);
+    EXPECT_NE(petTile(panel, "p11"), nullptr);
+
+    // A second press goes out again: nothing was left waiting.
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/advance"), 2);
+}
+
+TEST_F(PetRaisingTest, WithoutItsEffectAStarUpOpensItsResultAtOnce) {
+    addRows<ResourceModel>(R"({"id": 206, "name": "Frames", "path": "resource/nowhere"})");
+    Panel* panel = open(View::StarUp, "p3");
+    ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    awaitReplies();
+    EXPECT_EQ(blockLayer(), nullptr);
+    EXPECT_NE(resultPopUp(), nullptr);
+}
+
+TEST_F(PetRaisingTest, EvolutionIsForSevenStarsAndSendsTheChosenBranch) {
+    Panel* panel = open(View::Evolution, "p8");
+    tap(panel->panelJingLingJinHua()->buttonJinHua());
+    EXPECT_EQ(toast(), "7星精靈才可進化");
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/evolution"), 0);
+    scene_->removeFromParent();
+
+    panel = open(View::Evolution, "p7");
+    PetModel* target = panel->panelJingLingJinHua()->newPet();
+    ASSERT_NE(target, nullptr);
+    const std::string branch = target->raceId();
+    tap(panel->panelJingLingJinHua()->buttonJinHua());
+    awaitReplies();
+    ASSERT_EQ(requestsTo("pet/evolution"), 1);
+    EXPECT_EQ(sent("pet/evolution").parameter("nid"), branch);
+    EXPECT_EQ(sent("pet/evolution").parameter("pid"), "p7");
+    EXPECT_EQ(panel->currentPet()->raceId(), branch);
+    EXPECT_EQ(petTile(panel, "p7")->pet()->raceId(), branch);
+    // The evolution view's effect lifts the layer that it was handed.
+    ASSERT_TRUE(runUntil([&] { return blockLayer() == nullptr; }, 10));
+}
+
+TEST_F(PetRaisingTest, RebirthOpensAtItsLevelForAPetThatIsNotAtWork) {
+    Panel* panel = open(View::Information, "p9");
+    Button* reBorn = panel->panelJingLingDongHua()->buttonReBorn();
+
+    currentUser()->exp()->set_level(panel->reBornLockNum() - 1);
+    tap(reBorn);
+    EXPECT_EQ(toast(), formatText("精靈重生將在%d級後解瑣！", panel->reBornLockNum()));
+    currentUser()->exp()->set_level(60);
+    panel->currentPet()->set_isAtWork(true);
+    tap(reBorn);
+    EXPECT_EQ(toast(), "精靈正在打工中,無法重生");
+    EXPECT_EQ(scene()->find("gui.ui.pet.ReBorn"), nullptr);
+
+    panel->currentPet()->set_isAtWork(false);
+    tap(reBorn);
+    ASSERT_NE(scene()->find("gui.ui.pet.ReBorn"), nullptr);
+    tap("Button_ChongSheng");
+    EXPECT_EQ(toast(), "精靈重生成功");
+    EXPECT_EQ(panel->currentPet()->id(), "p9");
+    EXPECT_EQ(takeScriptErrors(), "");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,333 @@
+#include "screens/pets/PetScreenTest.h"
+
+#include "core/tables/UIInfoModel.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Touches.h"
+#include "game/player/events/EventManager.h"
+#include "game/social/guide/GuideManager.h"
+#include "screens/pets/views/JingLingDongHuaPanel.h"
+#include "screens/pets/views/JingLingHeChengPanel.h"
+#include "screens/pets/views/JingLingJinHuaPanel.h"
+#include "screens/pets/views/JingLingJinJiePanel.h"
+#include "screens/pets/views/JingLingShengJiPanel.h"
+#include "screens/pets/views/JingLingXinXiPanel.h"
+#include "support/Tables.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST_F(PetScreenTest, EachViewOpensWithItsHeaderItsListAndItsTab) {
+    const struct {
+        int asked;
+        int shown;
+    } cases[] = {{0, View::Information}, {1, View::Information}, {2, View::LevelUp},    {3, View::StarUp},
+                 {4, View::Evolution},   {5, View::Compose},     {6, View::Information}};
+    const std::string firstPet = currentPetBag()->sortedPetList().front()->id();
+    for (const auto& [asked, shown] : cases) {
+        SCOPED_TRACE(asked);
+        Panel* panel = open(asked);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->currentView(), shown);
+        EXPECT_EQ(panel->nodeChongWu()->isVisible(), shown <= View::StarUp) << "The header stands beside three views";
+        EXPECT_EQ(panel->panelJingLingLieBiao()->isVisible(), shown != View::Compose);
+        EXPECT_EQ(panel->panelJingLingLieBiaoForHeCheng()->isVisible(), shown == View::Compose);
+        for (int view = View::Information; view <= View::Compose; ++view) {
+            EXPECT_EQ(tab(panel, view)->isHighlighted(), view == shown) << view;
+        }
+        ASSERT_NE(panel->currentPet(), nullptr);
+        EXPECT_EQ(panel->currentPet()->id(), firstPet);
+        if (shown != View::Compose) {
+            EXPECT_EQ(panel->panelJingLingDongHua()->pet()->id(), firstPet);
+        }
+        EXPECT_EQ(scene_->name(), "PetInfo");
+        scene_->removeFromParent();
+    }
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+TEST_F(PetScreenTest, APetIdPicksItsTileAndAnUnknownOneTheFirstPet) {
+    const RetainedVector<PetModel> sorted = currentPetBag()->sortedPetList();
+    const int p9 = static_cast<int>(
+        std::ranges::find_if(sorted, [](const PetModel* pet) { return pet->id() == "p9"; }) - sorted.begin());
+    const struct {
+        const char* petId;
+        const char* shown;
+        int index;
+    } cases[] = {{"p9", "p9", p9}, {"nobody", sorted.front()->id().c_str(), 0}, {"", sorted.front()->id().c_str(), 0}};
+    for (const auto& [petId, shown, index] : cases) {
+        SCOPED_TRACE(petId);
+        Panel* panel = open(View::LevelUp, petId);
+        EXPECT_EQ(panel->currentPet()->id(), shown);
+        EXPECT_EQ(panel->currentPetIndex(), index);
+        for (const PetModel* pet : sorted) EXPECT_EQ(petTile(panel, pet->id())->isHighlighted(), pet->id() == shown);
+        scene_->removeFromParent();
+    }
+}
+
+TEST_F(PetScreenTest, TheListsFillOneTileAFrameInTheBagsOrder) {
+    scene_ = PetInfoScene::create(View::Compose, "");
+    onStage(scene_.get());
+    Panel* panel = scene_->panelFramework();
+    // The fragment list knows its fragments, and the compose view its first, before a single tile is there.
+    ASSERT_EQ(panel->chipList().size(), 2U);
+    EXPECT_EQ(panel->currentChip(), panel->chipList().front());
+    EXPECT_EQ(chipList(panel)->itemCount(), 0);
+    EXPECT_EQ(petList(panel)->itemCount(), 0);
+
+    runFrames(1);
+    EXPECT_EQ(chipList(panel)->itemCount(), 1);
+    EXPECT_EQ(petList(panel)->itemCount(), 1);
+    EXPECT_EQ(panel->loadPetNum(), 1);
+    runFrames(1);
+    EXPECT_EQ(chipList(panel)->itemCount(), 2);
+    EXPECT_EQ(petList(panel)->itemCount(), 2);
+    runFrames(20);
+    EXPECT_EQ(panel->loadPetCurrentNum(), currentPetBag()->size());
+    EXPECT_EQ(panel->loadPetNum(), 0);
+    EXPECT_EQ(panel->loadPetSuiPianCurrentNum(), 2);
+    EXPECT_EQ(petTiles(panel), idsOf(currentPetBag()->sortedPetList()));
+    EXPECT_EQ(chipTiles(panel), idsOf(ItemManager::getInstance()->getSortedPetChipList()));
+    EXPECT_TRUE(chipTile(panel, 0)->isHighlighted());
+    EXPECT_FALSE(chipTile(panel, 1)->isHighlighted());
+    // Only the lineup's pets wear the mark.
+    EXPECT_TRUE(petTile(panel, "p1")->parts().imageYiShangZhen->isVisible());
+    EXPECT_FALSE(petTile(panel, "p7")->parts().imageYiShangZhen->isVisible());
+}
+
+TEST_F(PetScreenTest, ATapOnAPetsTileShowsItButADragDoesNot) {
+    Panel* panel = open(View::Information);
+    const std::string first = panel->currentPet()->id();
+
+    dragBy(petTile(panel, "p7"), {0, 25});
+    EXPECT_EQ(panel->currentPet()->id(), first);
+    EXPECT_FLOAT_EQ(petTile(panel, "p7")->scaleX(), 0.8F);
+
+    petTile(panel, "p7")->pet()->set_isNew(true);
+    petTile(panel, "p7")->setNew(true);
+    press(petTile(panel, "p7"));
+    EXPECT_FLOAT_EQ(petTile(panel, "p7")->scaleX(), 0.64F);
+    release();
+    EXPECT_EQ(panel->currentPet()->id(), "p7");
+    EXPECT_FALSE(panel->currentPet()->isNew());
+    EXPECT_EQ(panel->panelJingLingDongHua()->pet()->id(), "p7");
+    EXPECT_EQ(panel->panelJingLingXinXi()->currentPet()->id(), "p7");
+    EXPECT_TRUE(petTile(panel, "p7")->isHighlighted());
+    EXPECT_FALSE(petTile(panel, first)->isHighlighted());
+    EXPECT_TRUE(hasLogged("[listener] JingLingTouXiangPanelLieBiao"));
+}
+
+TEST_F(PetScreenTest, ATabSlidesItsViewInAndASecondTabWaitsForTheSlide) {
+    Panel* panel = open(View::Information);
+    tap(tab(panel, View::LevelUp));
+    tap(tab(panel, View::StarUp));
+    EXPECT_EQ(panel->currentView(), View::StarUp);
+    EXPECT_EQ(shownViews(panel).size(), 2U) << "The level-up view comes in beside the information view";
+
+    // The level-up slide takes 0.15 s; the star-up one tries at 0.1 s, again at 0.2 s, and ends at 0.35 s.
+    runFor(0.25);
+    ASSERT_EQ(shownViews(panel).size(), 2U);
+    EXPECT_EQ(shownViews(panel).back(), panel->panelJingLingJinJie()->node());
+    EXPECT_EQ(panel->panelJingLingJinJie()->currentPet(), nullptr) << "Filled when it is in";
+    runFor(0.15);
+    ASSERT_EQ(shownViews(panel).size(), 1U);
+    EXPECT_EQ(shownViews(panel).front(), panel->panelJingLingJinJie()->node());
+    EXPECT_EQ(panel->panelJingLingJinJie()->currentPet(), panel->currentPet());
+    EXPECT_EQ(panel->panelJingLingJinJie()->node()->position(), Vec2(0, 0));
+
+    // The shown view's tab only lights again; the evolution view is placed at once, without the header.
+    tap(tab(panel, View::StarUp));
+    EXPECT_EQ(shownViews(panel).size(), 1U);
+    EXPECT_TRUE(tab(panel, View::StarUp)->isHighlighted());
+    tap(tab(panel, View::Evolution));
+    ASSERT_EQ(shownViews(panel).size(), 1U);
+    EXPECT_EQ(shownViews(panel).front(), panel->panelJingLingJinHua()->node());
+    EXPECT_FALSE(panel->nodeChongWu()->isVisible());
+    tap(tab(panel, View::Information));
+    runFor(kSlide);
+    EXPECT_EQ(shownViews(panel).front(), panel->panelJingLingXinXi()->node());
+    EXPECT_TRUE(panel->nodeChongWu()->isVisible());
+}
+
+TEST_F(PetScreenTest, AClosedFeatureDimsItsTabAndAnswersWithItsLevel) {
+    setRows<UIInfoModel>(R"([{"id": 502, "level": 1}, {"id": 503, "level": 99}, {"id": 504, "level": 1}])");
+    Panel* panel = open(View::Information);
+    EXPECT_TRUE(tab(panel, View::LevelUp)->isBright());
+    EXPECT_FALSE(tab(panel, View::StarUp)->isBright());
+    EXPECT_TRUE(tab(panel, View::Compose)->isBright()) << "A missing row leaves the button";
+    EXPECT_TRUE(hasLogged("UIInfoModel <505> 獲取失敗!!!"));
+    EXPECT_TRUE(hasLogged("UIInfoModel精靈重生獲取失敗!!!"));
+    EXPECT_EQ(panel->reBornLockNum(), 20);
+
+    tap(tab(panel, View::StarUp));
+    EXPECT_EQ(toast(), "該功能將在99級後解瑣！");
+    EXPECT_EQ(panel->currentView(), View::Information);
+    tap(tab(panel, View::Compose));
+    EXPECT_EQ(panel->currentView(), View::Compose);
+}
+
+TEST_F(PetScreenTest, AComposedFragmentsTileChangesEvenWhenADragMovedTheChoiceOffIt) {
+    // "DeleteSuiPianTuBiao" after the last of a fragment, "UpdateSuiPianTuBiao" while some are left.
+    const struct {
+        const char* notification;
+        const char* tiles;
+        const char* shown;
+    } cases[] = {
+        {JingLingHeChengPanel::kFragmentsGone, "first", "first"},
+        {JingLingHeChengPanel::kFragmentsLeft, "both", "second"},
+    };
+    for (const auto& [notification, tiles, shown] : cases) {
+        SCOPED_TRACE(notification);
+        Panel* panel = open(View::Compose);
+        const std::string first = panel->chipList()[0]->itemId();
+        const std::string second = panel->chipList()[1]->itemId();
+        tap(chipTile(panel, 1));
+        ASSERT_EQ(panel->panelJingLingHeCheng()->fragmentId(), second);
+        // A drag on the first tile moves the choice, and leaves the compose view on the second.
+        dragBy(chipTile(panel, 0), {0, 25});
+        EXPECT_EQ(panel->currentChipIndex(), 0);
+        EXPECT_EQ(panel->currentChip()->itemId(), first);
+        EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), second);
+        EXPECT_TRUE(hasLogged("[failed] listview is scrolling, stop change petchip index = 0"));
+
+        ObserverManager::postMessage(notification);
+        EXPECT_EQ(chipTiles(panel), std::string{tiles} == "both" ? first + " " + second : first);
+        EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), std::string{shown} == "first" ? first : second);
+        scene_->removeFromParent();
+    }
+}
+
+TEST_F(PetScreenTest, TheFragmentListStartsAgainFromItsFirstAndAnEmptyOneChoosesNothing) {
+    Panel* panel = open(View::Compose);
+    tap(chipTile(panel, 1));
+    ASSERT_EQ(panel->currentChipIndex(), 1);
+
+    const struct {
+        bool emptied;
+        int count;
+    } cases[] = {{false, 2}, {true, 0}};
+    for (const auto& [emptied, count] : cases) {
+        SCOPED_TRACE(emptied);
+        tap(tab(panel, View::Information));
+        runFor(kSlide);
+        if (emptied) {
+            for (const ItemModel* chip : panel->chipList()) ItemManager::getInstance()->subItem(chip->itemId(), 999);
+        }
+        tap(tab(panel, View::Compose));
+        runFrames(3);
+        EXPECT_EQ(panel->currentChipIndex(), 0);
+        EXPECT_EQ(chipList(panel)->itemCount(), count);
+        EXPECT_EQ(panel->currentChip(), count ? panel->chipList().front().get() : nullptr);
+        // Whatever composition ends next leaves the list as it is.
+        ObserverManager::postMessage(JingLingHeChengPanel::kFragmentsGone);
+        EXPECT_EQ(chipList(panel)->itemCount(), count);
+    }
+}
+
+TEST_F(PetScreenTest, ADeletedPetLeavesTheListAndTheChosenPetStays) {
+    Panel* panel = open(View::Information, "p9");
+    const int index = panel->currentPetIndex();
+    const std::string before = petTiles(panel);
+    ObserverManager::postMessage(EventManager::kPetDeleted, std::string{"p1"});
+    EXPECT_EQ(petTiles(panel), before.substr(before.find(' ') + 1));
+    EXPECT_EQ(panel->currentPetIndex(), index - 1);
+    EXPECT_EQ(panel->currentPet()->id(), "p9");
+    for (int each = 0; each < petList(panel)->itemCount(); ++each) {
+        EXPECT_EQ(petList(panel)->itemAt(each)->children().front()->tag(), each);
+    }
+    ASSERT_EQ(panel->petList().size(), static_cast<std::size_t>(petList(panel)->itemCount()));
+}
+
+TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRunning) {
+    for (const int frames : {0, 1, 3, 8}) {
+        SCOPED_TRACE(frames);
+        scene_ = PetInfoScene::create(View::Compose, "");
+        onStage(scene_.get());
+        runFrames(frames);
+        tap(scene_->panelFramework()->panelDiBan()->buttonFanHui());
+        EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
+        const int tiles = petList(panel())->itemCount();
+        runFrames(5);
+        EXPECT_EQ(petList(panel())->itemCount(), tiles);
+        scene_ = nullptr;
+        runFrames(2);
+    }
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+TEST_F(PetScreenTest, GuideNotificationsEndAndPlaceTheirStepsAgain) {
+    Panel* panel = open(View::LevelUp);
+    // Each would subscribe the guide's notification again from within it, for ever, if its handler did so.
+    for (const char* name : {"Guide_JingLingShengJi", "Guide_39011", "Guide_605", "Guide_JingLingShengJi"}) {
+        ObserverManager::postMessage(name);
+    }
+    GuideManager::postMessage();
+    GuideManager::postMessage();
+    tap(tab(panel, View::Information));
+    runFor(kSlide);
+    tap(tab(panel, View::Information));
+    GuideManager::postMessage();
+    EXPECT_EQ(panel->currentView(), View::Information);
+}
+
+TEST_F(PetScreenTest, ScriptsOpenTheScreenAndPickItsPet) {
+    lua(R"(
+        petScreen = qm.PetInfoScene:create(3, "p2")
+        tv.Stage:getInstance():runningScene():addChild(petScreen)
+    )");
+    runFrames(20);
+    EXPECT_EQ(lua<std::string>("return petScreen:panelFramework():currentPet():id()"), "p2");
+    lua("petScreen:updateWithPet('p5')");
+    EXPECT_EQ(lua<std::string>("return petScreen:panelFramework():currentPet():id()"), "p5");
+    lua("petScreen:updateWithPet('nobody')");
+    EXPECT_EQ(lua<std::string>("return petScreen:panelFramework():currentPet():id()"), "p5");
+    EXPECT_EQ(lua<int>("return petScreen:panelFramework():reBornLockNum()"), 20);
+    EXPECT_EQ(lua<int>("return petScreen:panelFramework():loadPetCurrentNum()"), currentPetBag()->size());
+    EXPECT_EQ(lua<Node*>("return petScreen:panelFramework():rootNode()"), lua<Node*>("return petScreen"));
+    lua("petScreen:panelFramework():panelDiBan():setHeChengRedPointVisible(true)");
+    EXPECT_TRUE(lua<bool>("return petScreen:panelFramework():panelDiBan():imageHeChengRedPoint():isVisible()"));
+    EXPECT_EQ(takeScriptErrors(), "");
+}
+
+class EmptyBagTest : public PetScreenTest {
+protected:
+    EmptyBagTest() : PetScreenTest(R"({"petList": []})") {}
+};
+
+TEST_F(EmptyBagTest, EveryViewOpensEmptyAndEveryActionDoesNothing) {
+    for (int view = View::Information; view <= View::Compose; ++view) {
+        SCOPED_TRACE(view);
+        Panel* panel = open(view);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->currentPet(), nullptr);
+        EXPECT_EQ(petList(panel)->itemCount(), 0);
+        scene_->removeFromParent();
+    }
+    EXPECT_TRUE(hasLogged("[PetInfoFrameworkPanel] 用戶沒有寵物！userid = "));
+
+    Panel* panel = open(View::Information);
+    for (int view : {View::LevelUp, View::StarUp, View::Evolution, View::Compose, View::Information, View::LevelUp}) {
+        tap(tab(panel, view));
+        runFor(kSlide);
+        EXPECT_EQ(panel->currentView(), view);
+    }
+    tap(panel->panelJingLingShengJi()->panelsSuoXuWuPin().front());
+    press(panel->panelJingLingShengJi()->panelsSuoXuWuPin().front());
+    runFor(2);
+    release();
+    tap(panel->panelJingLingDongHua()->buttonReBorn());
+    tap(tab(panel, View::StarUp));
+    runFor(kSlide);
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    tap(tab(panel, View::Evolution));
+    tap(panel->panelJingLingJinHua()->buttonJinHua());
+    awaitReplies();
+    for (const char* path : {"pet/addexpbytool", "pet/advance", "pet/evolution"})
+        EXPECT_EQ(requestsTo(path), 0) << path;
+    EXPECT_EQ(argumentsOfPanel("gui.ui.pet.ReBorn"), std::nullopt);
+    EXPECT_EQ(scene()->find("gui.ui.dialogs.ToolInfoDialog"), nullptr);
+}
+
+}  // namespace
+}  // namespace Testing
