@@ -54,7 +54,7 @@ constexpr Vec2 kTacticsTitleAt{12, 25};
 constexpr Vec2 kFeatureAt{12, -5};
 constexpr Color kFeatureColour{255, 210, 53};
 /// The feature wraps within the box's picture, below the title.
-constexpr float kFeatureWidth = 104;
+constexpr float kFeatureWidth = 88;
 
 // The pet's sprite.
 constexpr int kSpriteZOrder = 30;
@@ -109,6 +109,7 @@ void JingLingDongHuaPanel::addChangeNatureButton() {
     if (Node* parent = buttonReBorn_->parent()) parent->addChild(buttonGaiZao_);
 
     Text* title = Text::create(kChangeTitle, Config::Font::cch, kChangeTitleSize);
+    title->setName("Label_GaiZao");
     title->setColor(Colors::Black);
     const Size size = buttonGaiZao_->getContentSize();
     title->setPosition({size.width / 2, size.height / 2});
