@@ -5,6 +5,7 @@
 #include "engine/widgets/Touches.h"
 #include "game/player/events/EventManager.h"
 #include "game/social/guide/GuideManager.h"
+#include "screens/common/TongYongQueRenKuang.h"
 #include "screens/pets/views/JingLingDongHuaPanel.h"
 #include "screens/pets/views/JingLingHeChengPanel.h"
 #include "screens/pets/views/JingLingJinHuaPanel.h"
@@ -288,6 +289,28 @@ TEST_F(PetScreenTest, ScriptsOpenTheScreenAndPickItsPet) {
     lua("petScreen:panelFramework():panelDiBan():setHeChengRedPointVisible(true)");
     EXPECT_TRUE(lua<bool>("return petScreen:panelFramework():panelDiBan():imageHeChengRedPoint():isVisible()"));
     EXPECT_EQ(takeScriptErrors(), "");
+}
+
+class NarrowScreenTest : public PetScreenTest {
+protected:
+    NarrowScreenTest() : PetScreenTest("{}", true) {}
+};
+
+TEST_F(NarrowScreenTest, TheScreenAndItsViewsMoveLeftAndTheViewsShrink) {
+    Panel* panel = open(View::Evolution, "p7");
+    EXPECT_EQ(scene_->position(), Vec2(-60, 0));
+    EXPECT_FLOAT_EQ(panel->nodeMianBan()->scaleX(), 0.95F);
+    EXPECT_EQ(panel->nodeMianBan()->position(), Vec2(-50, 0));
+    EXPECT_EQ(panel->panelJingLingJinHua()->node()->position(), Vec2(44, 0));
+
+    tap(tab(panel, View::StarUp));
+    runFor(kSlide);
+    ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p9"});
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    const auto question = std::ranges::find_if(
+        scene()->children(), [](const Node* child) { return dynamic_cast<const TongYongQueRenKuang*>(child); });
+    ASSERT_NE(question, scene()->children().end());
+    EXPECT_EQ((*question)->position().x, -88);
 }
 
 class EmptyBagTest : public PetScreenTest {

@@ -24,7 +24,12 @@ protected:
 
     static constexpr double kSlide = 0.5;
 
-    explicit PetScreenTest(std::string_view changes = "{}") {
+    /// A narrow screen is one of 3:2.
+    explicit PetScreenTest(std::string_view changes = "{}", bool narrow = false) {
+        if (narrow) {
+            java_.answer("getWidth", 960);
+            java_.answer("getHeight", 640);
+        }
         signInAsAdvanced(changes);
         downloadBelongings();
     }
