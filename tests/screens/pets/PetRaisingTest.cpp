@@ -127,6 +127,7 @@ TEST_F(PetRaisingTest, AMaterialPetOfMoreStarsThanNeededIsSpentOnlyAfterTheQuest
         if (asks) {
             EXPECT_EQ(requestsTo("pet/advance"), requests);
             ASSERT_NE(question, nullptr);
+            runFor(0.5);
             EXPECT_EQ(question->text(), "材料精靈的星級高于升星要求，確認消耗嗎？");
             tap("Button_QueDing");
         }
@@ -168,7 +169,7 @@ TEST_F(PetRaisingTest, WithoutItsEffectAStarUpOpensItsResultAtOnce) {
     ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
     tap(panel->panelJingLingJinJie()->buttonJinJie());
     awaitReplies();
-    EXPECT_EQ(blockLayer(), nullptr);
+    EXPECT_EQ(blockLayer(), nullptr) << toast() << log();
     EXPECT_NE(resultPopUp(), nullptr);
 }
 

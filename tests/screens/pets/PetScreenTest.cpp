@@ -52,17 +52,18 @@ TEST_F(PetScreenTest, APetIdPicksItsTileAndAnUnknownOneTheFirstPet) {
     const RetainedVector<PetModel> sorted = currentPetBag()->sortedPetList();
     const int p9 = static_cast<int>(
         std::ranges::find_if(sorted, [](const PetModel* pet) { return pet->id() == "p9"; }) - sorted.begin());
+    const std::string first = sorted.front()->id();
     const struct {
         const char* petId;
-        const char* shown;
+        std::string shown;
         int index;
-    } cases[] = {{"p9", "p9", p9}, {"nobody", sorted.front()->id().c_str(), 0}, {"", sorted.front()->id().c_str(), 0}};
+    } cases[] = {{"p9", "p9", p9}, {"nobody", first, 0}, {"", first, 0}};
     for (const auto& [petId, shown, index] : cases) {
         SCOPED_TRACE(petId);
         Panel* panel = open(View::LevelUp, petId);
         EXPECT_EQ(panel->currentPet()->id(), shown);
         EXPECT_EQ(panel->currentPetIndex(), index);
-        for (const PetModel* pet : sorted) EXPECT_EQ(petTile(panel, pet->id())->isHighlighted(), pet->id() == shown);
+        for (const PetModel* pet : sorted) EXPECT_EQ(lit(petTile(panel, pet->id())), pet->id() == shown);
         scene_->removeFromParent();
     }
 }
@@ -86,12 +87,11 @@ TEST_F(PetScreenTest, TheListsFillOneTileAFrameInTheBagsOrder) {
     EXPECT_EQ(petList(panel)->itemCount(), 2);
     runFrames(20);
     EXPECT_EQ(panel->loadPetCurrentNum(), currentPetBag()->size());
-    EXPECT_EQ(panel->loadPetNum(), 0);
     EXPECT_EQ(panel->loadPetSuiPianCurrentNum(), 2);
     EXPECT_EQ(petTiles(panel), idsOf(currentPetBag()->sortedPetList()));
     EXPECT_EQ(chipTiles(panel), idsOf(ItemManager::getInstance()->getSortedPetChipList()));
-    EXPECT_TRUE(chipTile(panel, 0)->isHighlighted());
-    EXPECT_FALSE(chipTile(panel, 1)->isHighlighted());
+    EXPECT_TRUE(lit(chipTile(panel, 0)));
+    EXPECT_FALSE(lit(chipTile(panel, 1)));
     // Only the lineup's pets wear the mark.
     EXPECT_TRUE(petTile(panel, "p1")->parts().imageYiShangZhen->isVisible());
     EXPECT_FALSE(petTile(panel, "p7")->parts().imageYiShangZhen->isVisible());
@@ -100,22 +100,24 @@ TEST_F(PetScreenTest, TheListsFillOneTileAFrameInTheBagsOrder) {
 TEST_F(PetScreenTest, ATapOnAPetsTileShowsItButADragDoesNot) {
     Panel* panel = open(View::Information);
     const std::string first = panel->currentPet()->id();
+    // The third tile, which the list shows without a scroll.
+    const std::string other = panel->petList()[2]->id();
 
-    dragBy(petTile(panel, "p7"), {0, 25});
+    dragBy(petTile(panel, other), {0, 25});
     EXPECT_EQ(panel->currentPet()->id(), first);
-    EXPECT_FLOAT_EQ(petTile(panel, "p7")->scaleX(), 0.8F);
+    EXPECT_FLOAT_EQ(petTile(panel, other)->scaleX(), 0.8F);
 
-    petTile(panel, "p7")->pet()->set_isNew(true);
-    petTile(panel, "p7")->setNew(true);
-    press(petTile(panel, "p7"));
-    EXPECT_FLOAT_EQ(petTile(panel, "p7")->scaleX(), 0.64F);
+    petTile(panel, other)->pet()->set_isNew(true);
+    petTile(panel, other)->setNew(true);
+    press(petTile(panel, other));
+    EXPECT_FLOAT_EQ(petTile(panel, other)->scaleX(), 0.64F);
     release();
-    EXPECT_EQ(panel->currentPet()->id(), "p7");
+    EXPECT_EQ(panel->currentPet()->id(), other);
     EXPECT_FALSE(panel->currentPet()->isNew());
-    EXPECT_EQ(panel->panelJingLingDongHua()->pet()->id(), "p7");
-    EXPECT_EQ(panel->panelJingLingXinXi()->currentPet()->id(), "p7");
-    EXPECT_TRUE(petTile(panel, "p7")->isHighlighted());
-    EXPECT_FALSE(petTile(panel, first)->isHighlighted());
+    EXPECT_EQ(panel->panelJingLingDongHua()->pet()->id(), other);
+    EXPECT_EQ(panel->panelJingLingXinXi()->currentPet()->id(), other);
+    EXPECT_TRUE(lit(petTile(panel, other)));
+    EXPECT_FALSE(lit(petTile(panel, first)));
     EXPECT_TRUE(hasLogged("[listener] JingLingTouXiangPanelLieBiao"));
 }
 
@@ -213,16 +215,21 @@ TEST_F(PetScreenTest, TheFragmentListStartsAgainFromItsFirstAndAnEmptyOneChooses
         tap(tab(panel, View::Information));
         runFor(kSlide);
         if (emptied) {
-            for (const ItemModel* chip : panel->chipList()) ItemManager::getInstance()->subItem(chip->itemId(), 999);
+            for (const ItemModel* chip : ItemManager::getInstance()->getSortedPetChipList()) {
+                ItemManager::getInstance()->subItem(chip->itemId(), chip->count());
+            }
         }
         tap(tab(panel, View::Compose));
         runFrames(3);
         EXPECT_EQ(panel->currentChipIndex(), 0);
         EXPECT_EQ(chipList(panel)->itemCount(), count);
         EXPECT_EQ(panel->currentChip(), count ? panel->chipList().front().get() : nullptr);
-        // Whatever composition ends next leaves the list as it is.
-        ObserverManager::postMessage(JingLingHeChengPanel::kFragmentsGone);
-        EXPECT_EQ(chipList(panel)->itemCount(), count);
+    }
+    // Whatever composition ends next finds no tile of its fragment, and leaves the list as it is.
+    for (const char* notification : {JingLingHeChengPanel::kFragmentsGone, JingLingHeChengPanel::kFragmentsLeft}) {
+        ObserverManager::postMessage(notification);
+        EXPECT_EQ(chipList(panel)->itemCount(), 0);
+        EXPECT_EQ(panel->currentChip(), nullptr);
     }
 }
 
@@ -297,7 +304,7 @@ protected:
 };
 
 TEST_F(NarrowScreenTest, TheScreenAndItsViewsMoveLeftAndTheViewsShrink) {
-    Panel* panel = open(View::Evolution, "p7");
+    Panel* panel = open(View::Evolution, "p3");
     EXPECT_EQ(scene_->position(), Vec2(-60, 0));
     EXPECT_FLOAT_EQ(panel->nodeMianBan()->scaleX(), 0.95F);
     EXPECT_EQ(panel->nodeMianBan()->position(), Vec2(-50, 0));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClipNode.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
@@ -77,6 +78,9 @@ protected:
         }
         return ids;
     }
+
+    /// Whether the tile wears its highlight.
+    static bool lit(JingLingTouXiangPanel* tile) { return tile->parts().imageHighligthed->isVisible(); }
 
     static JingLingTouXiangPanel* chipTile(const Panel* panel, int index) {
         return dynamic_cast<JingLingTouXiangPanel*>(chipList(panel)->itemAt(index));
