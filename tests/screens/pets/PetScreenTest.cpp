@@ -32,6 +32,7 @@ TEST_F(PetScreenTest, EachViewOpensWithItsHeaderItsListAndItsTab) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->currentView(), shown);
         EXPECT_EQ(panel->nodeChongWu()->isVisible(), shown <= View::StarUp) << "The header stands beside three views";
+        EXPECT_EQ(panel->panelDiBan()->imageDiZuo()->isVisible(), shown <= View::StarUp);
         EXPECT_EQ(panel->panelJingLingLieBiao()->isVisible(), shown != View::Compose);
         EXPECT_EQ(panel->panelJingLingLieBiaoForHeCheng()->isVisible(), shown == View::Compose);
         for (int view = View::Information; view <= View::Compose; ++view) {
@@ -119,6 +120,27 @@ TEST_F(PetScreenTest, ATapOnAPetsTileShowsItButADragDoesNot) {
     EXPECT_TRUE(lit(petTile(panel, other)));
     EXPECT_FALSE(lit(petTile(panel, first)));
     EXPECT_TRUE(hasLogged("[listener] JingLingTouXiangPanelLieBiao"));
+}
+
+TEST_F(PetScreenTest, ChoosingAPetScrollsTheListToItsTile) {
+    Panel* panel = open(View::Information);
+    ListView* list = petList(panel);
+    const float range = list->innerSize().width - list->getContentSize().width;
+    ASSERT_GT(range, 0);
+    const int count = list->itemCount();
+    // The first seven need no scroll and the last six the whole; between, the share of the list up to the tile.
+    const struct {
+        int index;
+        float percent;
+    } cases[] = {{3, 0.1F}, {7, 800.0F / static_cast<float>(count)}, {count - 6, 100}, {1, 0.1F}};
+    for (const auto& [index, percent] : cases) {
+        SCOPED_TRACE(index);
+        panel->updateWithPet(panel->petList()[index], true);
+        runFrames(2);
+        EXPECT_EQ(panel->currentPetIndex(), index);
+        EXPECT_NEAR(list->scrollOffset().x, range * percent / 100, 1);
+        EXPECT_TRUE(lit(petTile(panel, panel->petList()[index]->id())));
+    }
 }
 
 TEST_F(PetScreenTest, ATabSlidesItsViewInAndASecondTabWaitsForTheSlide) {

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
@@ -176,8 +177,14 @@ void PetInfoFrameworkPanel::changeView(int view, bool recreate) {
     }
     if (Button* button = tabButton(view)) button->setHighlighted(true);
 
-    // The evolution and compose views take the whole screen: the header would stand in their way.
-    if (nodeChongWu_) nodeChongWu_->setVisible(view <= View::StarUp);
+    // The evolution and compose views take the whole screen: the header, its pedestal and the backing of the sliding
+    // views would stand in their way.
+    const bool slides = view <= View::StarUp;
+    if (nodeChongWu_) nodeChongWu_->setVisible(slides);
+    if (panelDiBan_) {
+        panelDiBan_->imageDiZuo()->setVisible(slides);
+        panelDiBan_->nodeMianBan()->setVisible(slides);
+    }
     if (panelJingLingLieBiao_) panelJingLingLieBiao_->setVisible(view != View::Compose);
     if (panelJingLingLieBiaoForHeCheng_) panelJingLingLieBiaoForHeCheng_->setVisible(view == View::Compose);
 }
