@@ -215,9 +215,13 @@ TEST_F(PetComposeViewTest, FragmentsLeftAfterComposingAreReportedAsAnUpdate) {
     view->updateViewWithPet(fragment(kEnough), 0);
     tap(view->buttonHeCheng());
     awaitReplies();
-    // Another fragment is picked before the report: the report still concerns the composed one.
+    // Another fragment is picked before the report, and another tab takes the view off the screen: the report still
+    // comes, and concerns the composed fragment.
     view->updateViewWithPet(fragment(kShort), 1);
-    runFor(2.2);
+    runFor(1);
+    const Retained<View> kept{view};
+    view->removeFromParent();
+    runFor(1.2);
     EXPECT_EQ(takePosts(posts_), "PetComposite HeChengChengGong Guide_605 UpdateSuiPianTuBiao Guide_JingLingShengJi");
     EXPECT_EQ(view->composedFragmentId(), kEnough);
     EXPECT_EQ(view->fragmentId(), kShort);

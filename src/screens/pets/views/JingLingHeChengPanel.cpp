@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureCache.h"
+#include "engine/base/Scheduler.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
@@ -81,8 +82,9 @@ constexpr double kPetFlightDelay = 0.8332;
 constexpr float kFragmentFlightFrom = 1.6F;
 constexpr float kPetFlightTo = 1.6F;
 
-/// When the screen is told whether fragments of the kind remain.
+/// When the screen is told whether fragments of the kind remain. The number's address names the timers.
 constexpr double kReportDelay = 2.1;
+constexpr const char* kReportKey = "JingLingHeCheng.report.";
 
 Color transparentWhite() {
     return {255, 255, 255, 0};
@@ -349,14 +351,13 @@ void JingLingHeChengPanel::tuBiaoAction() {
 }
 
 void JingLingHeChengPanel::reportFragmentsLater(const std::string& fragmentId) {
-    runAction(Actions::sequence({
-        Actions::delay(kReportDelay),
-        Actions::call([fragmentId] {
-            const bool left = ItemManager::getInstance()->getItemCount(fragmentId) > 0;
-            ObserverManager::postMessage(left ? kFragmentsLeft : kFragmentsGone);
-            ObserverManager::postMessage(kGuideLevelUp);
-        }),
-    }));
+    // Not a timer of the view: a tab that the player presses meanwhile takes the view off the screen, and the screen
+    // still has to hear of the fragments.
+    Scheduler::getInstance()->once(&kReportDelay, kReportKey + fragmentId, kReportDelay, [fragmentId] {
+        const bool left = ItemManager::getInstance()->getItemCount(fragmentId) > 0;
+        ObserverManager::postMessage(left ? kFragmentsLeft : kFragmentsGone);
+        ObserverManager::postMessage(kGuideLevelUp);
+    });
 }
 
 Vec2 JingLingHeChengPanel::placeOf(const Node* part) const {
