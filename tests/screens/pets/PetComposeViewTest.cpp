@@ -131,6 +131,34 @@ TEST_F(PetComposeViewTest, TheViewShowsWhatAFragmentMakesAndWhetherThereIsEnough
     EXPECT_FALSE(hasLogged("resource/images/pet/HeCheng")) << log();
 }
 
+TEST_F(PetComposeViewTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
+    View* view = open();
+    view->updateViewWithPet(fragment(kShort), 1);
+    runFor(0.2);
+    const auto box = [](const Node* node) {
+        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
+    };
+    const Node* parts[] = {view->fragmentTile(),          view->petTile(),
+                           view->requirementTile(),       view->labelMingZi(),
+                           view->labelMingZiNew(),        view->find("Panel_XiBie"),
+                           view->find("Panel_XiBie_New"), view->find("Image_JianTou"),
+                           view->find("Label_SuoXu"),     view->imageSuiPianBuZu(),
+                           view->showPetFrom(),           view->buttonHeCheng()};
+    // The list column lies left of x 190, the tabs below y 110.
+    const Rect free{{190, 110}, {946, 530}};
+    for (const Node* one : parts) {
+        for (const Node* other : parts) {
+            if (one < other) {
+                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
+            }
+        }
+        const Rect part = box(one);
+        EXPECT_TRUE(free.contains(part.origin) && free.contains({part.right(), part.top()})) << one->name();
+    }
+    // Without a fragment, the notice takes the place of the parts that are hidden.
+    EXPECT_FALSE(box(view->imageMeiYouSuiPian()).intersects(box(view->buttonHeCheng())));
+}
+
 TEST_F(PetComposeViewTest, TooFewFragmentsAreRefusedWithoutARequest) {
     View* view = open();
     view->updateViewWithPet(fragment(kShort), 1);

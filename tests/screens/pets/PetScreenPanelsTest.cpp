@@ -14,6 +14,7 @@
 #include "screens/pets/panels/PetInfoDiBanPanel.h"
 #include "screens/pets/panels/PetInfoGetCompletePetPanel.h"
 #include "screens/pets/panels/PetInfoJingLingLieBiaoPanel.h"
+#include "screens/pets/views/JingLingHeChengPanel.h"
 #include "support/GameTest.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
@@ -35,7 +36,7 @@ Panel* bindToTree(const std::vector<std::pair<Widget*, const char*>>& children) 
     float x = 100;
     for (const auto& [child, name] : children) {
         child->setName(name);
-        child->setContentSize({80, 60});
+        if (child->getContentSize().width == 0) child->setContentSize({80, 60});
         child->setPosition({x, 300});
         tree->addChild(child);
         x += 90;
@@ -47,7 +48,7 @@ Panel* bindToTree(const std::vector<std::pair<Widget*, const char*>>& children) 
 
 class PetScreenPanelsTest : public GameTest {
 protected:
-    PetScreenPanelsTest() { signInAsAdvanced(); }
+    void SetUp() override { signInAsAdvanced(); }
 
     static PetInfoDiBanPanel* tabBar() {
         std::vector<std::pair<Widget*, const char*>> children;
@@ -64,8 +65,10 @@ protected:
     }
 
     static PetInfoJingLingLieBiaoPanel* listColumn() {
+        ListView* list = ListView::create();
+        list->setContentSize({600, 110});
         return bindToTree<PetInfoJingLingLieBiaoPanel>(
-            {{Button::create(), "Button_TuJian"}, {ListView::create(), "ListView_JingLingLieBiao"}});
+            {{Button::create(), "Button_TuJian"}, {list, "ListView_JingLingLieBiao"}});
     }
 
     static int dotsOf(const Node* button, int tag) {
@@ -282,6 +285,30 @@ TEST_F(PetScreenPanelsTest, ATouchAnywhereClosesThePopUpWithOrWithoutAPet) {
         EXPECT_EQ(popup->parent(), nullptr);
     }
     EXPECT_TRUE(hasLogged("Error: PetInfoGetCompletePetPanel, pet is null"));
+}
+
+class NarrowPetScreenPanelsTest : public PetScreenPanelsTest {
+protected:
+    void SetUp() override {
+        java_.answer("getWidth", 960);
+        PetScreenPanelsTest::SetUp();
+    }
+};
+
+TEST_F(NarrowPetScreenPanelsTest, OnA3By2ScreenThePanelsShrinkAndMove) {
+    PetInfoDiBanPanel* bar = tabBar();
+    const Node* frame = bar->find("Image_17_0");
+    EXPECT_FLOAT_EQ(frame->scaleX(), 0.95F);
+    EXPECT_EQ(frame->position(), Vec2(100 + 12 * 90 + 25, 303));
+
+    PetInfoJingLingLieBiaoPanel* column = listColumn();
+    EXPECT_FLOAT_EQ(column->scaleX(), 0.95F);
+    EXPECT_EQ(column->position(), Vec2(60, 0));
+    EXPECT_EQ(column->listviewJingLingLieBiao()->getContentSize(), Size(600 - 120, 110));
+    EXPECT_EQ(column->buttonTuJian()->position(), Vec2(100 - 125, 300));
+
+    EXPECT_EQ(JingLingHeChengPanel::create()->position(), Vec2(60, 0));
+    EXPECT_EQ(Popup::create()->backGound()->position(), Vec2(-25, 0));
 }
 
 }  // namespace
