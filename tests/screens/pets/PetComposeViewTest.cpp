@@ -3,6 +3,7 @@
 #include "core/notifications/ObserverManager.h"
 #include "core/script/LuaManager.h"
 #include "core/tables/ResourceModel.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Layout.h"
@@ -202,6 +203,13 @@ TEST_F(PetComposeViewTest, ComposingPlaysItsEffectsOpensTheResultAndReportsTheFr
 
     runFor(0.15);
     EXPECT_EQ(takePosts(posts_), "DeleteSuiPianTuBiao Guide_JingLingShengJi");
+
+    // The burst's sheets go with the view.
+    EXPECT_NE(SpriteFrameCache::getInstance()->find("compose_2/halo.png"), nullptr);
+    screen_->removeFromParent();
+    screen_.reset();
+    runFrames();
+    EXPECT_EQ(SpriteFrameCache::getInstance()->find("compose_2/halo.png"), nullptr);
     for (const char* folder : {"uieffect/lottery", "composeEffect/composeEffect", "Missing armature pet_"}) {
         EXPECT_FALSE(hasLogged(folder)) << log();
     }
