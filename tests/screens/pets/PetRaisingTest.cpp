@@ -78,6 +78,42 @@ TEST_F(PetRaisingTest, APressSpendsOneItemAndAHoldSpendsMoreEachTickUntilOneRequ
     EXPECT_EQ(fruits(), owned - 2 - held) << "The release's ticks stopped";
 }
 
+TEST_F(PetRaisingTest, TheLineupsTilesShowWhatTheirTabCanDoAndTheOthersKeepTheirDots) {
+    Panel* panel = open(View::Information, "p1");
+    const auto dots = [&] {
+        std::string shown;
+        for (const PetModel* pet : panel->petList()) {
+            shown += petTile(panel, pet->id())->parts().imageRedPoint->isVisible() ? '1' : '0';
+        }
+        return shown;
+    };
+    const auto expected = [&](const std::function<bool(PetModel&)>& lineup, const std::string& others) {
+        std::string shown;
+        for (std::size_t index = 0; index < panel->petList().size(); ++index) {
+            PetModel& pet = *panel->petList()[index];
+            shown += pet.position() > 0 ? (lineup(pet) ? '1' : '0') : others[index];
+        }
+        return shown;
+    };
+    const std::string opening = dots();
+    EXPECT_EQ(opening, expected([](PetModel& pet) { return pet.canEvolution(); }, opening));
+
+    tap(tab(panel, View::LevelUp));
+    EXPECT_EQ(dots(), expected([](PetModel& pet) { return pet.canUpgrade(); }, opening));
+    runFor(kSlide);
+    tap(itemSlot(panel));
+    awaitReplies();
+    EXPECT_EQ(dots(), expected([](PetModel& pet) { return pet.canEvolution() || pet.canUpgrade(); }, opening));
+
+    tap(tab(panel, View::StarUp));
+    EXPECT_EQ(dots(), expected([](PetModel& pet) { return pet.canAdvance(); }, opening));
+    tap(tab(panel, View::Evolution));
+    // In the evolution view every tile tells.
+    std::string evolving;
+    for (const Retained<PetModel>& pet : panel->petList()) evolving += pet->canEvolution() ? '1' : '0';
+    EXPECT_EQ(dots(), evolving);
+}
+
 TEST_F(PetRaisingTest, WithoutItemsAPressOpensTheItemsDialogAndTheFirstTickSaysSo) {
     ItemManager::getInstance()->subItem(kSmallFruit, 999);
     Panel* panel = open(View::LevelUp, "p9");
