@@ -286,6 +286,24 @@ TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRun
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
+TEST_F(PetScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
+    const auto openAndClose = [this] {
+        Panel* panel = open(View::Information);
+        for (int view = View::LevelUp; view <= View::Compose; ++view) {
+            tap(tab(panel, view));
+            runFor(kSlide);
+        }
+        tap(panel->panelDiBan()->buttonFanHui());
+        scene_ = nullptr;
+        runFor(1);
+    };
+    // The first opening fills the caches of tables, layouts and pictures.
+    openAndClose();
+    const std::size_t before = Object::liveCount();
+    for (int opening = 0; opening < 5; ++opening) openAndClose();
+    EXPECT_EQ(Object::liveCount(), before);
+}
+
 TEST_F(PetScreenTest, GuideNotificationsEndAndPlaceTheirStepsAgain) {
     Panel* panel = open(View::LevelUp);
     // Each would subscribe the guide's notification again from within it, for ever, if its handler did so.
