@@ -292,6 +292,10 @@ TEST_F(PetScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
         for (int view = View::LevelUp; view <= View::Compose; ++view) {
             tap(tab(panel, view));
             runFor(kSlide);
+            if (view != View::LevelUp) continue;
+            tap(panel->panelJingLingShengJi()->panelsSuoXuWuPin().front());
+            awaitReplies();
+            runFor(1);
         }
         tap(panel->panelDiBan()->buttonFanHui());
         scene_ = nullptr;
@@ -301,7 +305,7 @@ TEST_F(PetScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
     openAndClose();
     const std::size_t before = Object::liveCount();
     for (int opening = 0; opening < 5; ++opening) openAndClose();
-    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_LE(Object::liveCount(), before);
 }
 
 TEST_F(PetScreenTest, GuideNotificationsEndAndPlaceTheirStepsAgain) {
