@@ -11,21 +11,20 @@ void HoldRepeat::attach(Widget* button, Node* clock, Handlers handlers, Schedule
     button->addTouchEventListener([clock = Weak{clock}, handlers = std::move(handlers), schedule = std::move(schedule)](
                                       Widget*, TouchPhase phase) {
         switch (phase) {
-        case TouchPhase::Began:
-            if (handlers.press && handlers.press() && clock) {
-                Scheduler::getInstance()->every(clock.get(), schedule.key, schedule.interval, schedule.firstDelay,
-                                                [repeat = handlers.repeat](float) {
-                                                    if (repeat) repeat();
-                                                });
-            }
-            break;
-        case TouchPhase::Moved:
-            break;
-        case TouchPhase::Ended:
-        case TouchPhase::Cancelled:
-            if (clock) stop(clock.get(), schedule.key);
-            if (handlers.release) handlers.release();
-            break;
+            case TouchPhase::Began:
+                if (handlers.press && handlers.press() && clock) {
+                    Scheduler::getInstance()->every(clock.get(), schedule.key, schedule.interval, schedule.firstDelay,
+                                                    [repeat = handlers.repeat](float) {
+                                                        if (repeat) repeat();
+                                                    });
+                }
+                break;
+            case TouchPhase::Moved: break;
+            case TouchPhase::Ended:
+            case TouchPhase::Cancelled:
+                if (clock) stop(clock.get(), schedule.key);
+                if (handlers.release) handlers.release();
+                break;
         }
     });
 }

@@ -68,8 +68,8 @@ void RollingExpBar::step() {
         return;
     }
     const float left = targetPercent_ - shownPercent_;
-    shownPercent_ = std::abs(left) <= kPercentPerFrame ? targetPercent_
-                                                       : shownPercent_ + std::copysign(kPercentPerFrame, left);
+    shownPercent_ =
+        std::abs(left) <= kPercentPerFrame ? targetPercent_ : shownPercent_ + std::copysign(kPercentPerFrame, left);
 }
 
 float RollingExpBar::usableWidth() const {

@@ -59,8 +59,8 @@ Node* ViewEffects::playOnce(Node* parent, const std::string& sheet, const std::s
 
 void ViewEffects::hop(Node* node) {
     if (!node) return;
-    node->runAction(Actions::sequence({Actions::moveBy(0.03, {0, -30}), Actions::moveBy(0.04, {0, 50}),
-                                       Actions::moveBy(0.12, {0, -20})}));
+    node->runAction(Actions::sequence(
+        {Actions::moveBy(0.03, {0, -30}), Actions::moveBy(0.04, {0, 50}), Actions::moveBy(0.12, {0, -20})}));
 }
 
 void ButtonGlow::build(UINode& owner, Node* button, Node* parent, Vec2 haloOffset) {

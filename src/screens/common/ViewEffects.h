@@ -25,8 +25,8 @@ struct Placing {
     int zOrder = 0;
 };
 
-/// Plays the frames of a sheet once and takes the sprite away; then `done` runs. Without the sheet, `done` runs at once,
-/// so that whatever waits for the end (a layer that blocks the screen, a tile, a result) never waits for ever.
+/// Plays the frames of a sheet once and takes the sprite away; then `done` runs. Without the sheet, `done` runs at
+/// once, so that whatever waits for the end (a layer that blocks the screen, a tile, a result) never waits for ever.
 /// `sheet` is a resolved path. The sprite, or null.
 Node* playOnce(Node* parent, const std::string& sheet, const std::string& framePattern, const Placing& placing,
                std::function<void()> done = {});

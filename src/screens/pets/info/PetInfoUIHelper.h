@@ -19,6 +19,8 @@ class PetModel;
 /// shows them at once. Lives for the whole run; never shown itself.
 class PetInfoUIHelper : public Creatable<PetInfoUIHelper, UIWidget> {
 public:
+    PetInfoUIHelper();
+
     /// The set of child names: plain, "_New" or "_Delta" appended.
     enum Set { Former = 0, Latter = 1, Delta = 2 };
     static constexpr int kStats = 6;
@@ -38,8 +40,38 @@ public:
     void clearData();
     static std::string getLableName(const std::string& name, int set);
 
-    ImageView* imageJingYanTiaoBeiJing() const;
-    ImageView* imageJingYanDangQian() const;
+    ImageView* imageJingYanTiaoBeiJing() const { return bar_.background(); }
+    ImageView* imageJingYanDangQian() const { return bar_.fill(); }
+    const RollingExpBar& bar() const { return bar_; }
+
+private:
+    /// What one set of children showed last, in the order hp, attack, special attack, defence, special defence,
+    /// speed.
+    struct Shown {
+        std::array<int, kStats> values{};
+        std::array<int, kStats> rollTargets{};
+        std::array<std::string, kStats> rollStates{};
+        /// A roll still turning when the next one starts is taken off, so that two never write one label.
+        std::array<Weak<Node>, kStats> rolls{};
+    };
+
+    void remember(PetModel* pet, int view);
+    void showQualityBand(Widget* widget, const PetModel& pet, const std::string& suffix) const;
+    void showFaction(Widget* widget, const PetModel& pet, const std::string& suffix) const;
+    void showStars(Widget* widget, const PetModel& pet, const std::string& suffix) const;
+    void showLevel(Widget* widget, const PetModel& pet, const std::string& suffix) const;
+    void showNature(Widget* widget, const PetModel& pet, const std::string& suffix) const;
+    void showExperience(Widget* widget, const PetModel& pet, int set, int view, const std::string& suffix);
+
+    RollingExpBar bar_;
+    /// Held, so that the comparison of identities never meets a freed pet.
+    Retained<PetModel> lastPet_;
+    /// The header's number, which no view has.
+    int lastView_ = 6;
+    bool restartBar_ = false;
+    std::array<Shown, 2> shown_;
+    Retained<PetModel> comparedFormer_;
+    Retained<PetModel> comparedLatter_;
 };
 
 }  // namespace Quillmoor
