@@ -97,7 +97,8 @@ void JingLingJinHuaPanel::initComponents() {
 
 void JingLingJinHuaPanel::bindChildren() {
     buttonJinHua_ = child<Button>("Button_JinHua");
-    for (int slot = 0; slot < kCostSlots; ++slot) panelsSuoXuWuPin_.emplace_back(child(numbered(kCostSlotPrefix, slot)));
+    for (int slot = 0; slot < kCostSlots; ++slot)
+        panelsSuoXuWuPin_.emplace_back(child(numbered(kCostSlotPrefix, slot)));
     for (int choice = 0; choice < kChoices; ++choice) {
         panelsJinHuaXuanZhe_.emplace_back(child<Button>(numbered(kChoicePrefix, choice)));
     }
@@ -135,8 +136,8 @@ void JingLingJinHuaPanel::wirePreviewAndHelp() {
         Node* parent = view->parent();
         Node* grandparent = parent ? parent->parent() : nullptr;
         if (!grandparent) return;
-        Node* preview = LuaManager::getInstance()->loadNodeFromFile(
-            kPreviewScript, {view->currentPet_->id(), view->newPet_->raceId()});
+        Node* preview = LuaManager::getInstance()->loadNodeFromFile(kPreviewScript,
+                                                                    {view->currentPet_->id(), view->newPet_->raceId()});
         grandparent->addChild(preview, kPreviewZOrder);
     });
     child<Button>("Button_ShuoMing")->onTap([] {

@@ -143,8 +143,7 @@ bool JingLingJinJiePanel::hasNextStep(const PetModel* pet) {
 bool JingLingJinJiePanel::isAffordable(const PetModel& pet) {
     const PetAdvanceModel* row = pet.petAdvanceModel();
     const ConditionList* petCosts = row->conditionPetCost();
-    const bool petCostMet =
-        !petCosts || petCosts->conditions().empty() || petCosts->conditions().front()->check();
+    const bool petCostMet = !petCosts || petCosts->conditions().empty() || petCosts->conditions().front()->check();
     return petCostMet && ConditionList::passes(row->conditionCost());
 }
 
@@ -221,8 +220,7 @@ int JingLingJinJiePanel::showItemCosts(const PetModel& pet) {
     return slot;
 }
 
-void JingLingJinJiePanel::showPetCost(PetModel& pet, PetCondition& condition, int slot,
-                                      const std::string& selectedId) {
+void JingLingJinJiePanel::showPetCost(PetModel& pet, PetCondition& condition, int slot, const std::string& selectedId) {
     condition.setParam("pet", &pet);
     const RetainedVector<PetModel> candidates = condition.getCandidates();
     if (selectedId.empty() && !candidates.empty()) selectedPetId_ = candidates.front()->id();
