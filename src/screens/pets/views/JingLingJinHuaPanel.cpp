@@ -312,7 +312,7 @@ Vec2 JingLingJinHuaPanel::placeOf(const char* picture, const Widget* panel) cons
 void JingLingJinHuaPanel::playStage(int stage, Vec2 position, std::function<void()> next) {
     const EffectStage& each = kStages.at(stage);
     const Vec2 at{position.x * each.stretch.x, position.y * each.stretch.y};
-    ViewEffects::playOnce(this, findResource(ResourceKind::ScreenEffect, each.sheet), each.frames,
+    ViewEffects::playOnce(panelLeft_->parent(), findResource(ResourceKind::ScreenEffect, each.sheet), each.frames,
                           {.position = at, .zOrder = kEffectZOrder}, std::move(next));
 }
 

@@ -78,8 +78,9 @@ private:
     void showSides(PetModel* pet, PetModel* newPet);
     void emptyCosts();
     void showResult(PetModel* pet);
+    /// Plays over the view's content, in whose space the panels are placed.
     void playStage(int stage, Vec2 position, std::function<void()> next);
-    /// Where a stage plays: a picture's place in its panel, and that panel's place in the view.
+    /// Where a stage plays: a picture's place in its panel, and that panel's place in the content.
     Vec2 placeOf(const char* picture, const Widget* panel) const;
 
     RetainedVector<Widget> panelsSuoXuWuPin_;
