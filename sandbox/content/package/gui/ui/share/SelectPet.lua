@@ -6,6 +6,8 @@ local SelectPet = {}
 
 local LISTED_TILE = 11
 local CHOSEN = "PetSelectedAdvance"
+-- Room about a tile for the frame of the chosen one.
+local ITEM_SIZE = 112
 
 local function maySpend(pet, minStars)
     return pet:position() == 0 and not pet:isMineGuard() and not pet:isArenaGuard() and not pet:isAtWork()
@@ -24,7 +26,12 @@ function SelectPet:addTile(pet, minStars, chosenId)
         qm.ObserverManager:postMessage(CHOSEN, pet:id())
         self:removeFromParent()
     end)
-    self.parts.List_Pets:addItem(tile)
+    local item = tv.Widget:create()
+    item:setContentSize(ITEM_SIZE, ITEM_SIZE)
+    tile:setAnchorPoint(0.5, 0.5)
+    tile:setPosition(ITEM_SIZE / 2, ITEM_SIZE / 2)
+    item:addChild(tile)
+    self.parts.List_Pets:addItem(item)
 end
 
 -- `kind` 1 picks for a star-up; `minStars` is the least that the step asks for.
