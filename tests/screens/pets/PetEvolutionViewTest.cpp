@@ -12,6 +12,7 @@
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/pets/views/JingLingJinHuaPanel.h"
 #include "support/GameTest.h"
+#include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
 namespace Testing {
@@ -125,7 +126,9 @@ TEST_F(PetEvolutionViewTest, ABranchOffersEachNextSpeciesAndATapChoosesAnother) 
     EXPECT_THAT(chosen->parts().imageHighligthed->picture(), ::testing::EndsWith("pet/JinHua_XuanZhong.png"));
     EXPECT_FLOAT_EQ(chosen->parts().imageHighligthed->scaleX(), 1.07F);
 
+    const RecordedSounds sounds;
     tap(view_->panelsJinHuaXuanZhe()[1]);
+    EXPECT_THAT(sounds.effects, ::testing::ElementsAre(::testing::EndsWith("sound/s2011.mp3")));
     EXPECT_EQ(choices(), "1004 [1005] -");
     EXPECT_EQ(view_->newPet()->raceId(), "1005");
     EXPECT_EQ(view_->petSpriteNew()->race()->id(), "1005");
