@@ -272,10 +272,14 @@ void Node::visit(Renderer& renderer, const DrawState& inherited) {
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
     const DrawState forChildren{state.transform, cascadedFrom(state.color)};
     const auto front = firstChildInFront();
-    for (auto child = children_.cbegin(); child != front; ++child) (*child)->visit(renderer, forChildren);
+    for (auto child = children_.cbegin(); child != front; ++child) {
+        if (drawsChild(**child)) (*child)->visit(renderer, forChildren);
+    }
     draw(renderer, state);
     for (Node* part : parts_) part->visit(renderer, state);
-    for (auto child = front; child != children_.cend(); ++child) (*child)->visit(renderer, forChildren);
+    for (auto child = front; child != children_.cend(); ++child) {
+        if (drawsChild(**child)) (*child)->visit(renderer, forChildren);
+    }
 }
 
 }  // namespace Tavin

@@ -168,6 +168,8 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     /// Draws the children behind, the node, its parts and the children in front. Overridden to clip them.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    /// Whether a child is drawn at all: a view that shows a window onto many children skips those outside it.
+    virtual bool drawsChild(const Node& /*child*/) const { return true; }
 
     virtual void onEnterStage() {}
     virtual void onLeaveStage() {}

@@ -37,6 +37,8 @@ public:
 
 protected:
     bool followDrag(TouchPhase phase, Vec2 worldPoint, Widget* touched) override;
+    /// Items take the room of their content size.
+    bool cullsItems() const override { return true; }
     void onChildRemoved(Node* child) override;
 
 private:

@@ -45,6 +45,18 @@ public:
         Widget::removeChild(child);
         if (auto* view = dynamic_cast<ScrollView*>(parent())) view->onChildRemoved(child);
     }
+
+protected:
+    /// A long list costs no more to draw than what its window shows.
+    bool drawsChild(const Node& child) const override {
+        const auto* view = dynamic_cast<const ScrollView*>(parent());
+        if (!view || !view->isClipping() || !view->cullsItems()) return true;
+        const Rect window{{-position().x, -position().y}, view->getContentSize()};
+        const Rect bounds = child.boundingBox();
+        // A row that only touches the window's edge shows nothing.
+        return bounds.left() < window.right() && window.left() < bounds.right() && bounds.bottom() < window.top() &&
+               window.bottom() < bounds.top();
+    }
 };
 
 ScrollView::ScrollView() : container_(makePart<Container>()) {

@@ -68,6 +68,9 @@ protected:
     void onEnterStage() override;
     /// Also when the child removed itself.
     virtual void onChildRemoved(Node* /*child*/) {}
+    /// Whether children wholly outside the window are left undrawn: true where each child's content size holds all
+    /// that it shows.
+    virtual bool cullsItems() const { return false; }
 
 private:
     class Container;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LayoutReader.h"
+#include "engine/widgets/ListView.h"
 #include "support/DrawingTest.h"
 #include "support/Touching.h"
 
@@ -30,6 +31,40 @@ TEST_F(WidgetDrawingTest, ALayoutShowsRoundedPanelsTitlesAndAClippedList) {
     shot = screenshot();
     EXPECT_THAT(shot.at({600, 200}), looksLike(Colors::Green));
     EXPECT_THAT(shot.at({600, 310}), looksLike(Colors::Black));
+}
+
+/// A row that counts how often it is drawn.
+class CountedRow : public Creatable<CountedRow, Widget> {
+public:
+    int draws = 0;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        ++draws;
+        Widget::draw(renderer, state);
+    }
+};
+
+TEST_F(WidgetDrawingTest, AListDrawsOnlyTheRowsInItsWindow) {
+    auto* list = onStage(ListView::create());
+    list->setContentSize({200, 300});
+    std::vector<CountedRow*> rows;
+    for (int index = 0; index < 10; ++index) {
+        rows.push_back(CountedRow::create());
+        rows.back()->setContentSize({200, 100});
+        list->addItem(rows.back());
+    }
+    const auto drawn = [&] {
+        std::string marks;
+        for (CountedRow* row : rows) marks += row->draws > 0 ? '#' : '.';
+        for (CountedRow* row : rows) row->draws = 0;
+        return marks;
+    };
+    screenshot();
+    EXPECT_EQ(drawn(), "###.......");
+    list->scrollTo({0, 250});
+    screenshot();
+    EXPECT_EQ(drawn(), "..####....") << "a row partly in the window is drawn";
 }
 
 TEST_F(WidgetDrawingTest, AButtonShowsThePictureOfItsState) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timers/AddNum.h"
 #include "core/ui/UIWidget.h"
 
 namespace Tavin {
@@ -26,24 +27,60 @@ public:
     /// The quality's glow and sparks under and around the sprite, in the sprite holder.
     void petSpriteEffect(PetSprite* sprite);
 
-    Button* buttonReBorn() const;
-    ImageView* imageDiZuo() const;
-    ImageView* imageDiZuoJinHuaLeft() const;
-    ImageView* imageDiZuoJinHuaRight() const;
-    TextWidget* labelZhanDouLi() const;
-    ImageView* imageXingGe() const;
-    Text* labelXingGe() const;
-    Text* labelMingZi() const;
-    ImageView* imageXiBie() const;
-    TextWidget* FontJingLingDengJi() const;
-    TextWidget* JieShu() const;
-    Widget* PanelXiBie() const;
-    Node* nodeSprite() const;
-    PetSprite* petSprite() const;
+    Button* buttonReBorn() const { return buttonReBorn_; }
+    /// The layout binds none of the three base pictures: the screen has its own.
+    ImageView* imageDiZuo() const { return nullptr; }
+    ImageView* imageDiZuoJinHuaLeft() const { return nullptr; }
+    ImageView* imageDiZuoJinHuaRight() const { return nullptr; }
+    TextWidget* labelZhanDouLi() const { return labelZhanDouLi_; }
+    ImageView* imageXingGe() const { return imageXingGe_; }
+    Text* labelXingGe() const { return labelXingGe_; }
+    Text* labelMingZi() const { return labelMingZi_; }
+    ImageView* imageXiBie() const { return imageXiBie_; }
+    TextWidget* FontJingLingDengJi() const { return FontJingLingDengJi_; }
+    TextWidget* JieShu() const { return JieShu_; }
+    Widget* PanelXiBie() const { return PanelXiBie_; }
+    Node* nodeSprite() const { return nodeSprite_; }
+    PetSprite* petSprite() const { return petSprite_; }
     void set_petSprite(PetSprite* sprite);
-    PetModel* pet() const;
+    PetModel* pet() const { return pet_; }
     void set_pet(PetModel* pet);
-    Text* labelFeature() const;
+    Text* labelFeature() const { return labelFeature_; }
+
+    /// The button that opens the nature-change dialog, above the rebirth button.
+    Button* buttonGaiZao() const { return buttonGaiZao_; }
+    /// The fighting power shown last, -1 until one has been shown for the species.
+    int shownPower() const { return shownPower_; }
+
+private:
+    void bindChildren();
+    void addChangeNatureButton();
+    void fitNarrowScreen();
+    void addTacticsBox();
+    void showNewSpecies(PetModel* pet);
+    void rollPower(int power);
+    void showNature(const PetModel& pet);
+    void openNatureDialog() const;
+    void openChangeNatureDialog() const;
+
+    Retained<Node> nodeSprite_;
+    Retained<TextWidget> labelZhanDouLi_;
+    Retained<Text> labelXingGe_;
+    Retained<ImageView> imageXingGe_;
+    Retained<Text> labelMingZi_;
+    Retained<ImageView> imageXiBie_;
+    Retained<TextWidget> FontJingLingDengJi_;
+    Retained<TextWidget> JieShu_;
+    Retained<Widget> PanelXiBie_;
+    Retained<Button> buttonReBorn_;
+    Retained<Button> buttonGaiZao_;
+    Retained<Text> labelFeature_;
+    Retained<PetModel> pet_;
+    Retained<PetSprite> petSprite_;
+    int shownPower_ = -1;
+    int newPower_ = 0;
+    /// Written by the rolling number of the power label.
+    std::string powerRollState_ = AddNum::kStop;
 };
 
 }  // namespace Quillmoor
