@@ -71,6 +71,13 @@ protected:
         return text;
     }
 
+    /// Each cost slot: "$" with an icon, "-" empty.
+    std::string costs() const {
+        std::string text;
+        for (Widget* slot : view_->panelsSuoXuWuPin()) text += slot->childCount() > 0 ? "$" : "-";
+        return text;
+    }
+
     /// How many cost slots hold an icon.
     int costsShown() const {
         int count = 0;
@@ -165,6 +172,31 @@ TEST_F(PetEvolutionViewTest, APetThatEvolvesNoFurtherStandsAloneWithNothingToPay
     EXPECT_FALSE(view_->buttonJinHua()->isBright());
     EXPECT_FALSE(glows());
     EXPECT_EQ(costsShown(), 0) << "The last pet's costs are gone";
+}
+
+TEST_F(PetEvolutionViewTest, TheCostsKeepToTheirThreeSlots) {
+    struct Case {
+        const char* name;
+        const char* conditions;
+        const char* costs;
+    };
+    // 101 asks for a trainer level and has no picture.
+    const Case cases[] = {
+        {"none", "", "---"},
+        {"a level without a picture first", R"(, "evolution": [[1, 1, 1, 100], [2, 1, 3, 100]])", "-$-"},
+        {"more costs than slots", R"(, "evolution": [[2, 1, 3, 1], [2, 1, 3, 2], [2, 1, 3, 3], [2, 1, 3, 4]])", "$$$"},
+    };
+    open();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        addRows<RaceModel>(std::string{R"({"id": 1004, "name": "Pricklord", "icon": "Pricklord.png", "quality": 4,
+            "forward": [[144, 270], [144, 175], [144, 70], [110, 175]]
+        )"} + each.conditions +
+                           "}");
+        show("p7", "1004");
+        EXPECT_EQ(costs(), each.costs);
+    }
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
 TEST_F(PetEvolutionViewTest, AnEvolutionPlaysItsThreeStagesInTurnThenFreesTheScreenAndShowsThePet) {
