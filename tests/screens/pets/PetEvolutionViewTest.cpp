@@ -186,13 +186,12 @@ TEST_F(PetEvolutionViewTest, TheCostsKeepToTheirThreeSlots) {
         {"a level without a picture first", R"(, "evolution": [[1, 1, 1, 100], [2, 1, 3, 100]])", "-$-"},
         {"more costs than slots", R"(, "evolution": [[2, 1, 3, 1], [2, 1, 3, 2], [2, 1, 3, 3], [2, 1, 3, 4]])", "$$$"},
     };
+    const std::string species = R"({"id": 1004, "name": "Pricklord", "icon": "Pricklord.png", "quality": 4,
+        "forward": [[144, 270], [144, 175], [144, 70], [110, 175]])";
     open();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        addRows<RaceModel>(std::string{R"({"id": 1004, "name": "Pricklord", "icon": "Pricklord.png", "quality": 4,
-            "forward": [[144, 270], [144, 175], [144, 70], [110, 175]]
-        )"} + each.conditions +
-                           "}");
+        addRows<RaceModel>(species + each.conditions + "}");
         show("p7", "1004");
         EXPECT_EQ(costs(), each.costs);
     }
