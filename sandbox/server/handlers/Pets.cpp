@@ -68,6 +68,15 @@ void evolve(Call& call) {
     call.data["pet"] = pet;
 }
 
+/// The species that the player has owned, for the handbook: those of the pets in the bag, each once.
+void answerAtlas(Call& call) {
+    Json::Value atlas{Json::arrayValue};
+    for (const Json::Value& pet : call.player()["petList"]) {
+        if (const int species = integer(pet["pid"]); !contains(atlas, species)) atlas.append(species);
+    }
+    call.data["atlas"] = atlas;
+}
+
 }  // namespace
 
 void addPetsHandlers(Routes& routes) {
@@ -76,6 +85,7 @@ void addPetsHandlers(Routes& routes) {
     routes.add("pet/addexpbytool", feedExperience);
     routes.add("pet/advance", advance);
     routes.add("pet/evolution", evolve);
+    routes.add("atlas/all", answerAtlas);
 }
 
 }  // namespace Sandbox
