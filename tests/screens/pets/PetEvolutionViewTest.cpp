@@ -222,7 +222,7 @@ TEST_F(PetEvolutionViewTest, AnEvolutionPlaysItsThreeStagesInTurnThenFreesTheScr
 
     EXPECT_FALSE(view_->hasEvolved());
     EXPECT_EQ(LuaManager::getInstance()->getObject("CompletePet"), currentPetBag()->getPetById("p7"));
-    Node* result = scene()->getChildByName("getCompletePet");
+    Node* result = scene()->getChildByName("gui.ui.choujiang.getCompletePet");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->localZOrder(), 30);
     EXPECT_EQ(result->find<Text>("Label_Name")->text(), findRow<RaceModel>(1003)->chineseName());
@@ -236,7 +236,7 @@ TEST_F(PetEvolutionViewTest, WithoutTheEffectsPicturesTheScreenIsFreedAtOnce) {
     open();
     const Retained<Node> layer{evolve("p7", "1004")};
     EXPECT_EQ(layer->parent(), nullptr);
-    EXPECT_NE(scene()->getChildByName("getCompletePet"), nullptr);
+    EXPECT_NE(scene()->getChildByName("gui.ui.choujiang.getCompletePet"), nullptr);
     EXPECT_FALSE(view_->hasEvolved());
     runFrames(2);
     EXPECT_TRUE(effectsPlaying().empty());

@@ -109,7 +109,7 @@ TEST_F(PetStarUpViewTest, ThePickerOffersTheCandidatesAndTheOnePickedIsSpent) {
     const auto* offered = dynamic_cast<ObjectVector*>(LuaManager::getInstance()->getObject("PetList"));
     ASSERT_NE(offered, nullptr);
     EXPECT_EQ(idsOf(offered->all<PetModel>()), "p14 p13 p12");
-    Node* picker = scene()->getChildByName("SelectPet");
+    Node* picker = scene()->getChildByName("gui.ui.share.SelectPet");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->find<Text>("Label_Need")->text(), "至少0星");
     EXPECT_TRUE(picker->find<Tile>("Pet_p14")->parts().imageHighligthed->isVisible());

@@ -14,7 +14,7 @@ end
 
 local function create()
     local screen = Screen.create("gui/ui/choujiang/getCompletePet.json", GetCompletePet)
-    screen:setName("getCompletePet")
+    screen:setName("gui.ui.choujiang.getCompletePet")
     screen:onTap(function() screen:removeFromParent() end)
 
     local pet = qm.LuaManager:getInstance():getObject("CompletePet")

@@ -37,7 +37,7 @@ end
 -- `kind` 1 picks for a star-up; `minStars` is the least that the step asks for.
 local function create(kind, minStars, chosenId)
     local screen = Screen.create("gui/ui/share/SelectPet.json", SelectPet)
-    screen:setName("SelectPet")
+    screen:setName("gui.ui.share.SelectPet")
     screen.kind = kind
     screen.parts.Label_Need:setText(string.format("至少%d星", minStars or 0))
     screen.parts.Button_Close:onTap(function() screen:removeFromParent() end)
