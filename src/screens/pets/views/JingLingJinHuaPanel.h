@@ -2,6 +2,7 @@
 
 #include "core/notifications/ObserverManager.h"
 #include "core/ui/UIWidget.h"
+#include "screens/common/ViewEffects.h"
 
 namespace Tavin {
 class Button;
@@ -36,31 +37,73 @@ public:
     void jinJieButtonEffect();
     void petSpriteEffect(PetSprite* sprite, Node* holder);
 
-    RetainedVector<Widget> panelsSuoXuWuPin() const;
-    RetainedVector<Button> panelsJinHuaXuanZhe() const;
-    Widget* panelLeft() const;
-    Widget* panelRight() const;
-    Widget* panelXinXiLeft() const;
-    Widget* panelXinXiRight() const;
-    Widget* panelKongZhi() const;
-    Widget* panelFenZhi() const;
-    Node* nodeSprite() const;
-    Node* nodeSpriteNew() const;
-    PetModel* currentPet() const;
+    RetainedVector<Widget> panelsSuoXuWuPin() const { return panelsSuoXuWuPin_; }
+    RetainedVector<Button> panelsJinHuaXuanZhe() const { return panelsJinHuaXuanZhe_; }
+    Widget* panelLeft() const { return panelLeft_; }
+    Widget* panelRight() const { return panelRight_; }
+    Widget* panelXinXiLeft() const { return panelXinXiLeft_; }
+    Widget* panelXinXiRight() const { return panelXinXiRight_; }
+    Widget* panelKongZhi() const { return panelKongZhi_; }
+    Widget* panelFenZhi() const { return panelFenZhi_; }
+    Node* nodeSprite() const { return nodeSprite_; }
+    Node* nodeSpriteNew() const { return nodeSpriteNew_; }
+    PetModel* currentPet() const { return currentPet_; }
     void set_currentPet(PetModel* pet);
-    PetModel* newPet() const;
+    PetModel* newPet() const { return newPet_; }
     void set_newPet(PetModel* pet);
-    PetSprite* petSprite() const;
+    PetSprite* petSprite() const { return petSprite_; }
     void set_petSprite(PetSprite* sprite);
-    PetSprite* petSpriteNew() const;
+    PetSprite* petSpriteNew() const { return petSpriteNew_; }
     void set_petSpriteNew(PetSprite* sprite);
-    RetainedVector<PetModel> nextEvolutionPets() const;
+    RetainedVector<PetModel> nextEvolutionPets() const { return nextEvolutionPets_; }
     /// Nothing fills it: the request goes out with it empty.
-    const std::string& selectedPetId() const;
+    const std::string& selectedPetId() const { return selectedPetId_; }
     Node* composeButtonEffect() const;
     Node* composeButtonFrameEffect() const;
-    Text* levelLockLabel() const;
-    Button* buttonJinHua() const;
+    /// Nothing fills it.
+    Text* levelLockLabel() const { return levelLockLabel_; }
+    Button* buttonJinHua() const { return buttonJinHua_; }
+
+    /// Whether the next refresh plays the effect of an evolution.
+    bool hasEvolved() const { return evolved_; }
+
+private:
+    void bindChildren();
+    void addHint();
+    void wireChoices();
+    void wirePreviewAndHelp();
+    void moveForNarrowScreen();
+    void showChoices();
+    void showSprites(PetModel* pet, PetModel* newPet);
+    void showSides(PetModel* pet, PetModel* newPet);
+    void emptyCosts();
+    void showResult(PetModel* pet);
+    /// Plays over the view's content, in whose space the panels are placed.
+    void playStage(int stage, Vec2 position, std::function<void()> next);
+    /// Where a stage plays: a picture's place in its panel, and that panel's place in the content.
+    Vec2 placeOf(const char* picture, const Widget* panel) const;
+
+    RetainedVector<Widget> panelsSuoXuWuPin_;
+    RetainedVector<Button> panelsJinHuaXuanZhe_;
+    Retained<Widget> panelLeft_;
+    Retained<Widget> panelRight_;
+    Retained<Widget> panelXinXiLeft_;
+    Retained<Widget> panelXinXiRight_;
+    Retained<Widget> panelKongZhi_;
+    Retained<Widget> panelFenZhi_;
+    Retained<Widget> nodeSprite_;
+    Retained<Widget> nodeSpriteNew_;
+    Retained<Button> buttonJinHua_;
+    Retained<Text> levelLockLabel_;
+    Retained<PetModel> currentPet_;
+    Retained<PetModel> newPet_;
+    Retained<PetSprite> petSprite_;
+    Retained<PetSprite> petSpriteNew_;
+    RetainedVector<PetModel> nextEvolutionPets_;
+    std::string selectedPetId_;
+    bool evolved_ = false;
+    Retained<Node> blockLayer_;
+    ButtonGlow glow_;
 };
 
 }  // namespace Quillmoor

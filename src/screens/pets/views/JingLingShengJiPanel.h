@@ -12,6 +12,7 @@ class TextWidget;
 namespace Quillmoor {
 
 class PetModel;
+class ToolModel;
 
 /// View 2 of the pet screen (ShengJi, level-up): the pet beside itself one level higher, and the four experience
 /// items that can be fed to it. The screen handles the item buttons; each carries its `ToolModel` as user data.
@@ -31,17 +32,37 @@ public:
     void playJumpAction();
 
     /// Set by the screen once it has placed its guide step on the first item button.
-    bool guideFollows() const;
-    void set_guideFollows(bool follows);
+    bool guideFollows() const { return guideFollows_; }
+    void set_guideFollows(bool follows) { guideFollows_ = follows; }
 
-    RetainedVector<ImageView> imagesJianTou() const;
-    RetainedVector<Button> panelsSuoXuWuPin() const;
-    RetainedVector<TextWidget> fontsWuPinJingYan() const;
-    RetainedVector<ImageView> imagesWuPinJingYan() const;
-    Widget* panelInfoClip() const;
-    Widget* panelShuXingXinXi() const;
-    ImageView* imageJingYanTiao() const;
-    ImageView* effectJingYanTiao() const;
+    RetainedVector<ImageView> imagesJianTou() const { return imagesJianTou_; }
+    RetainedVector<Button> panelsSuoXuWuPin() const { return panelsSuoXuWuPin_; }
+    RetainedVector<TextWidget> fontsWuPinJingYan() const { return fontsWuPinJingYan_; }
+    RetainedVector<ImageView> imagesWuPinJingYan() const { return imagesWuPinJingYan_; }
+    /// Nothing fills these two.
+    Widget* panelInfoClip() const { return panelInfoClip_; }
+    Widget* panelShuXingXinXi() const { return panelShuXingXinXi_; }
+    ImageView* imageJingYanTiao() const { return imageJingYanTiao_; }
+    ImageView* effectJingYanTiao() const { return effectJingYanTiao_; }
+
+private:
+    void bindItemSlots();
+    void replaceTip();
+    void hideItemSlots();
+    void offerItem(int slot, ToolModel* tool);
+    void hideForReview();
+
+    RetainedVector<ImageView> imagesJianTou_;
+    RetainedVector<Button> panelsSuoXuWuPin_;
+    RetainedVector<TextWidget> fontsWuPinJingYan_;
+    RetainedVector<ImageView> imagesWuPinJingYan_;
+    Retained<Widget> panelInfoClip_;
+    Retained<Widget> panelShuXingXinXi_;
+    Retained<ImageView> imageJingYanTiao_;
+    Retained<ImageView> effectJingYanTiao_;
+    /// The buttons' user data is not retained: these keep the rows that they carry.
+    RetainedVector<ToolModel> offeredTools_;
+    bool guideFollows_ = false;
 };
 
 }  // namespace Quillmoor
