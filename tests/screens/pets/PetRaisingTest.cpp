@@ -252,6 +252,40 @@ TEST_F(PetRaisingTest, RebirthOpensAtItsLevelForAPetThatIsNotAtWork) {
     EXPECT_EQ(toast(), "精靈重生成功");
     EXPECT_EQ(panel->currentPet()->id(), "p9");
     EXPECT_EQ(takeScriptErrors(), "");
+
+    // A new nature shows its pet again too, and the list is made anew.
+    ObserverManager::postMessage("ChangeCharacter", std::string{"p5"});
+    EXPECT_EQ(panel->currentPet()->id(), "p5");
+    EXPECT_EQ(petList(panel)->itemCount(), 0);
+    runFrames(currentPetBag()->size() + 1);
+    EXPECT_EQ(petList(panel)->itemCount(), currentPetBag()->size());
+    EXPECT_TRUE(lit(petTile(panel, "p5")));
+}
+
+TEST_F(PetRaisingTest, ClosingTheScreenWhileARequestIsOutOrASlotIsHeldLeavesNothingBlocked) {
+    Panel* panel = open(View::StarUp, "p3");
+    ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    // The request keeps the finger off the back button; a logout takes the screen away all the same.
+    scene_->removeFromParent();
+    scene_ = nullptr;
+    awaitReplies();
+    runFor(2);
+    EXPECT_FALSE(areTouchesBlocked());
+    EXPECT_EQ(currentPetBag()->getPetById("p11"), nullptr) << "The star-up went through";
+
+    panel = open(View::LevelUp, "p9");
+    const int owned = fruits();
+    press(itemSlot(panel));
+    awaitReplies();
+    runFor(1.4);
+    scene_->removeFromParent();
+    scene_ = nullptr;
+    runFor(1);
+    release();
+    awaitReplies();
+    EXPECT_EQ(fruits(), owned - 3) << "The press and two ticks; none after the screen went";
+    EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
 }
 
 }  // namespace

@@ -161,6 +161,13 @@ TEST_F(PetScreenTest, ATabSlidesItsViewInAndASecondTabWaitsForTheSlide) {
     EXPECT_EQ(panel->panelJingLingJinJie()->currentPet(), panel->currentPet());
     EXPECT_EQ(panel->panelJingLingJinJie()->node()->position(), Vec2(0, 0));
 
+    // The level-up tab hands the guide its first item slot once the view is in.
+    tap(tab(panel, View::LevelUp));
+    runFor(kSlide);
+    EXPECT_TRUE(panel->panelJingLingShengJi()->guideFollows());
+    tap(tab(panel, View::StarUp));
+    runFor(kSlide);
+
     // The shown view's tab only lights again; the evolution view is placed at once, without the header.
     tap(tab(panel, View::StarUp));
     EXPECT_EQ(shownViews(panel).size(), 1U);
@@ -267,6 +274,21 @@ TEST_F(PetScreenTest, ADeletedPetLeavesTheListAndTheChosenPetStays) {
         EXPECT_EQ(petList(panel)->itemAt(each)->children().front()->tag(), each);
     }
     ASSERT_EQ(panel->petList().size(), static_cast<std::size_t>(petList(panel)->itemCount()));
+}
+
+TEST_F(PetScreenTest, AComposedPetJoinsTheEndOfTheListAsNew) {
+    Panel* panel = open(View::Compose);
+    const Retained<PetModel> composed = PetModel::createWithString(
+        R"({"id": "p99", "pid": "1009", "level": 1, "stair": 0, "exp": 0, "maxExp": 100, "up": 0, "hp": 270,
+            "att": 54, "def": 27, "speatt": 54, "spedef": 27, "speed": 45,
+            "base": {"hp": 270, "att": 54, "def": 27, "speatt": 54, "spedef": 27, "speed": 45}})");
+    ASSERT_NE(composed, nullptr);
+    const std::string before = petTiles(panel);
+    ObserverManager::postMessage(JingLingHeChengPanel::kComposed, composed.get());
+    EXPECT_EQ(petTiles(panel), before + " p99");
+    EXPECT_TRUE(petTile(panel, "p99")->parts().imageNew->isVisible());
+    EXPECT_EQ(panel->petList().back(), composed);
+    EXPECT_EQ(petTile(panel, "p99")->tag(), petList(panel)->itemCount() - 1);
 }
 
 TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRunning) {

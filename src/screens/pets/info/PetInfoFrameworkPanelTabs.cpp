@@ -248,6 +248,12 @@ void PetInfoFrameworkPanel::subscribe() {
 void PetInfoFrameworkPanel::showBagPetAgain(const std::string& petId) {
     const PetBagModel* bag = currentPetBag();
     updateWithPet(bag ? bag->getPetById(petId) : nullptr, true);
+    // The list is made anew around the pet shown, even when its tile was not there yet to be chosen.
+    if (currentPet_) {
+        const auto shown =
+            std::ranges::find_if(petList_, [&](const PetModel* pet) { return pet->id() == currentPet_->id(); });
+        if (shown != petList_.end()) currentPetIndex_ = static_cast<int>(shown - petList_.begin());
+    }
     updateJingLingLieBiao(false);
 }
 
