@@ -180,6 +180,14 @@ TEST_F(PetScreenTest, ATabSlidesItsViewInAndASecondTabWaitsForTheSlide) {
     runFor(kSlide);
     EXPECT_EQ(shownViews(panel).front(), panel->panelJingLingXinXi()->node());
     EXPECT_TRUE(panel->nodeChongWu()->isVisible());
+
+    // A slide that waits for another gives way to a view that is placed meanwhile.
+    tap(tab(panel, View::LevelUp));
+    tap(tab(panel, View::StarUp));
+    tap(tab(panel, View::Compose));
+    runFor(kSlide);
+    ASSERT_EQ(shownViews(panel).size(), 1U);
+    EXPECT_EQ(shownViews(panel).front(), panel->panelJingLingHeCheng()->node());
 }
 
 TEST_F(PetScreenTest, AClosedFeatureDimsItsTabAndAnswersWithItsLevel) {

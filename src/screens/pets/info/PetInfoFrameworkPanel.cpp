@@ -154,6 +154,7 @@ Button* PetInfoFrameworkPanel::tabButton(int view) const {
 
 void PetInfoFrameworkPanel::changeView(int view, bool recreate) {
     currentView_ = view;
+    ++viewChanges_;
     for (int each = View::Information; each <= View::Compose; ++each) {
         if (Button* button = tabButton(each)) button->setHighlighted(false);
     }
@@ -290,10 +291,12 @@ void PetInfoFrameworkPanel::slideIn(Node* view, std::function<void()> completion
 void PetInfoFrameworkPanel::animateReplaceInfoPanel(Node* view, std::function<void()> completion) {
     if (!view || !nodeMianBan_) return;
     if (isReplacing_) {
-        runAction(Actions::sequence({Actions::delay(kSlideRetrySeconds),
-                                     Actions::call([this, view = Retained{view}, completion = std::move(completion)] {
-                                         animateReplaceInfoPanel(view, completion);
-                                     })}));
+        // A view that another tab has replaced meanwhile no longer comes in.
+        runAction(Actions::sequence(
+            {Actions::delay(kSlideRetrySeconds),
+             Actions::call([this, view = Retained{view}, completion = std::move(completion), asked = viewChanges_] {
+                 if (asked == viewChanges_) animateReplaceInfoPanel(view, completion);
+             })}));
         return;
     }
     isReplacing_ = true;

@@ -233,6 +233,8 @@ private:
     int quickUpgradeCount_ = 0;
     bool isAdvancing_ = false;
     bool isReplacing_ = false;
+    /// Counts the views shown, so that a slide that waited knows whether its view is still wanted.
+    int viewChanges_ = 0;
     FrameFiller chipFiller_;
     FrameFiller petFiller_;
     int reBornLockNum_ = 0;
