@@ -49,6 +49,17 @@ TEST_F(PetScreenTest, EachViewOpensWithItsHeaderItsListAndItsTab) {
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
+TEST_F(PetScreenTest, TheScreenKeepsTouchesFromWhatLiesBelowIt) {
+    Button* below = onStage(Button::create());
+    below->setContentSize(Stage::getInstance()->visibleSize());
+    below->setAnchorPoint({0, 0});
+    bool tapped = false;
+    below->onTap([&] { tapped = true; });
+    open(View::Information);
+    for (const Vec2 point : {Vec2{1000, 620}, Vec2{300, 620}, Vec2{560, 120}}) tap(point);
+    EXPECT_FALSE(tapped);
+}
+
 TEST_F(PetScreenTest, APetIdPicksItsTileAndAnUnknownOneTheFirstPet) {
     const RetainedVector<PetModel> sorted = currentPetBag()->sortedPetList();
     const int p9 = static_cast<int>(
