@@ -52,11 +52,14 @@ public final class Armatures {
         return FILE.formatted(recipe.required("name"), movements);
     }
 
+    /** The effect stands at `at=X,Y` from the armature's origin, which is where its user places it. */
     private String effectPart() {
         List<BufferedImage> frames = Effects.frames(recipe);
+        String[] at = recipe.text("at", "0,0").split(",");
         List<String> keys = new ArrayList<>();
         for (int i = 0; i < frames.size(); i++) {
-            keys.add("{\"time\": %s, \"picture\": \"%s\"}".formatted(seconds * i / frames.size(), keep(frames.get(i))));
+            keys.add("{\"time\": %s, \"picture\": \"%s\", \"x\": %s, \"y\": %s}".formatted(
+                    seconds * i / frames.size(), keep(frames.get(i)), at[0], at[1]));
         }
         keys.add("{\"time\": %s, \"picture\": \"\"}".formatted(seconds));
         return "\n{\"keys\": [" + String.join(",\n", keys) + "]}";
