@@ -121,9 +121,11 @@ TEST_F(PetComposeViewTest, TheViewShowsWhatAFragmentMakesAndWhetherThereIsEnough
         EXPECT_EQ(view->requirementTile()->parts().labelShuLiang->color(), each.enough ? Colors::Green : Colors::Red);
         EXPECT_EQ(view->imageSuiPianBuZu()->isVisible(), !each.enough);
         EXPECT_EQ(view->buttonHeCheng()->isBright(), each.enough);
-        if (Node* halo = view->composeButtonEffect()) {
-            EXPECT_EQ(halo->isVisible(), each.enough);
-        }
+        ASSERT_NE(view->composeButtonEffect(), nullptr);
+        ASSERT_NE(view->composeButtonFrameEffect(), nullptr);
+        EXPECT_EQ(view->composeButtonEffect()->isVisible(), each.enough);
+        EXPECT_EQ(view->composeButtonFrameEffect()->isVisible(), each.enough);
+        EXPECT_EQ(view->composeButtonEffect()->tag(), 101);
         // One tile a place, however often a fragment is shown.
         EXPECT_EQ(view->panelTouXiang()->childCount(), 1);
         EXPECT_EQ(view->panelSuoXuWuPin()->childCount(), 1);

@@ -42,8 +42,9 @@ constexpr int kSpeciesDialogZOrder = 10001;
 
 /// The narrow screens' offset of the whole view.
 constexpr Vec2 kNarrowScreenShift{60, 0};
-/// The halo behind the compose button, from the button's place.
+/// The halo behind the compose button, from the button's place, and its tag.
 constexpr Vec2 kHaloOffset{11.36F, 6.4F};
+constexpr int kHaloTag = 101;
 
 // The tiles stand this much above the corner of their place, at these scales.
 constexpr Vec2 kTileRaise{0, 30};
@@ -118,6 +119,7 @@ void JingLingHeChengPanel::initComponents() {
     imageMeiYouSuiPian_->setVisible(true);
     buttonHeCheng_->setBright(false);
     glow_.build(*this, buttonHeCheng_, buttonHeCheng_->parent(), kHaloOffset);
+    if (Node* halo = glow_.halo()) halo->setTag(kHaloTag);
     wireTouches();
     if (DeviceManager::getInstance()->isNarrowScreen()) moveBy(kNarrowScreenShift);
 }
