@@ -14,6 +14,9 @@
 #include "game/pets/tables/PetChipModel.h"
 #include "game/pets/tables/RaceModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/pets/views/JingLingHeChengPanel.h"
 #include "support/GameTest.h"
@@ -325,6 +328,28 @@ TEST_F(PetComposeViewTest, TheBadgesAndTheSpeciesButtonOpenTheirDialogs) {
     tap(view->find("Panel_XiBie_New"));
     EXPECT_NE(scene()->find("AttributeDialog"), nullptr) << log();
     EXPECT_EQ(sounds.effects.size(), 2U);
+}
+
+TEST_F(PetComposeViewTest, TheGuidePointsAtTheComposeButtonOnceAFragmentShowsAndAgainWhenAsked) {
+    setRows<GuideModel>(R"([{"id": 1403, "des": ["Compose"]}])");
+    GuideManager::getInstance()->clear();
+    View* view = open();
+    const auto overlay = [view] { return view->Node::getChildByName(GuideHelper::kOverlayName); };
+    EXPECT_EQ(overlay(), nullptr) << "No fragment, no guide";
+
+    view->updateViewWithPet(fragment(kEnough), 0);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->localZOrder(), 0);
+    const Node* ring = overlay()->find("Image_Ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(view->buttonHeCheng())), 20);
+
+    // Asked again, for another fragment, the step is placed again.
+    view->updateViewWithPet(fragment(kShort), 1);
+    GuideHelper::getInstance()->removeChild(view, GuideHelper::kOverlayName);
+    ObserverManager::postMessage(GuideManager::messageKey());
+    EXPECT_NE(overlay(), nullptr);
+    EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
 }
 
 }  // namespace
