@@ -268,6 +268,25 @@ TEST_F(PetComposeViewTest, FragmentsLeftAfterComposingAreReportedAsAnUpdate) {
     EXPECT_EQ(view->fragmentId(), kShort);
 }
 
+TEST_F(PetComposeViewTest, EachCompositionIsReportedThoughTheNextComesBeforeTheReport) {
+    ItemManager::getInstance()->addItem(kEnough, 60);
+    changeOnServer(R"({"item": {"101002": 110}})");
+    View* view = open();
+    view->updateViewWithPet(fragment(kEnough), 0);
+    tap(view->buttonHeCheng());
+    awaitReplies();
+    ASSERT_TRUE(runUntil([this] { return shields() == 0; }, 2));
+    EXPECT_EQ(takePosts(posts_), "PetComposite HeChengChengGong Guide_605") << "Composed again before the report";
+    tap(Vec2{568, 320});
+    ASSERT_EQ(scene()->find("gui.ui.choujiang.getCompletePet"), nullptr) << "A tap closes the result";
+    tap(view->buttonHeCheng());
+    awaitReplies();
+    runFor(2.2);
+    EXPECT_EQ(takePosts(posts_),
+              "PetComposite HeChengChengGong Guide_605 UpdateSuiPianTuBiao Guide_JingLingShengJi "
+              "UpdateSuiPianTuBiao Guide_JingLingShengJi");
+}
+
 TEST_F(PetComposeViewTest, ARefusalShowsItsMessageAndChangesNothing) {
     View* view = open();
     view->updateViewWithPet(fragment(kEnough), 0);
