@@ -14,6 +14,9 @@
 #include "game/pets/tables/PetChipModel.h"
 #include "game/pets/tables/RaceModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/pets/views/JingLingHeChengPanel.h"
 #include "support/GameTest.h"
@@ -121,9 +124,11 @@ TEST_F(PetComposeViewTest, TheViewShowsWhatAFragmentMakesAndWhetherThereIsEnough
         EXPECT_EQ(view->requirementTile()->parts().labelShuLiang->color(), each.enough ? Colors::Green : Colors::Red);
         EXPECT_EQ(view->imageSuiPianBuZu()->isVisible(), !each.enough);
         EXPECT_EQ(view->buttonHeCheng()->isBright(), each.enough);
-        if (Node* halo = view->composeButtonEffect()) {
-            EXPECT_EQ(halo->isVisible(), each.enough);
-        }
+        ASSERT_NE(view->composeButtonEffect(), nullptr);
+        ASSERT_NE(view->composeButtonFrameEffect(), nullptr);
+        EXPECT_EQ(view->composeButtonEffect()->isVisible(), each.enough);
+        EXPECT_EQ(view->composeButtonFrameEffect()->isVisible(), each.enough);
+        EXPECT_EQ(view->composeButtonEffect()->tag(), 101);
         // One tile a place, however often a fragment is shown.
         EXPECT_EQ(view->panelTouXiang()->childCount(), 1);
         EXPECT_EQ(view->panelSuoXuWuPin()->childCount(), 1);
@@ -263,6 +268,25 @@ TEST_F(PetComposeViewTest, FragmentsLeftAfterComposingAreReportedAsAnUpdate) {
     EXPECT_EQ(view->fragmentId(), kShort);
 }
 
+TEST_F(PetComposeViewTest, EachCompositionIsReportedThoughTheNextComesBeforeTheReport) {
+    ItemManager::getInstance()->addItem(kEnough, 60);
+    changeOnServer(R"({"item": {"101002": 110}})");
+    View* view = open();
+    view->updateViewWithPet(fragment(kEnough), 0);
+    tap(view->buttonHeCheng());
+    awaitReplies();
+    ASSERT_TRUE(runUntil([this] { return shields() == 0; }, 2));
+    EXPECT_EQ(takePosts(posts_), "PetComposite HeChengChengGong Guide_605") << "Composed again before the report";
+    tap(Vec2{568, 320});
+    ASSERT_EQ(scene()->find("gui.ui.choujiang.getCompletePet"), nullptr) << "A tap closes the result";
+    tap(view->buttonHeCheng());
+    awaitReplies();
+    runFor(2.2);
+    EXPECT_EQ(takePosts(posts_),
+              "PetComposite HeChengChengGong Guide_605 UpdateSuiPianTuBiao Guide_JingLingShengJi "
+              "UpdateSuiPianTuBiao Guide_JingLingShengJi");
+}
+
 TEST_F(PetComposeViewTest, ARefusalShowsItsMessageAndChangesNothing) {
     View* view = open();
     view->updateViewWithPet(fragment(kEnough), 0);
@@ -323,6 +347,28 @@ TEST_F(PetComposeViewTest, TheBadgesAndTheSpeciesButtonOpenTheirDialogs) {
     tap(view->find("Panel_XiBie_New"));
     EXPECT_NE(scene()->find("AttributeDialog"), nullptr) << log();
     EXPECT_EQ(sounds.effects.size(), 2U);
+}
+
+TEST_F(PetComposeViewTest, TheGuidePointsAtTheComposeButtonOnceAFragmentShowsAndAgainWhenAsked) {
+    setRows<GuideModel>(R"([{"id": 1403, "des": ["Compose"]}])");
+    GuideManager::getInstance()->clear();
+    View* view = open();
+    const auto overlay = [view] { return view->Node::getChildByName(GuideHelper::kOverlayName); };
+    EXPECT_EQ(overlay(), nullptr) << "No fragment, no guide";
+
+    view->updateViewWithPet(fragment(kEnough), 0);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->localZOrder(), 0);
+    const Node* ring = overlay()->find("Image_Ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(view->buttonHeCheng())), 20);
+
+    // Asked again, for another fragment, the step is placed again.
+    view->updateViewWithPet(fragment(kShort), 1);
+    GuideHelper::getInstance()->removeChild(view, GuideHelper::kOverlayName);
+    ObserverManager::postMessage(GuideManager::messageKey());
+    EXPECT_NE(overlay(), nullptr);
+    EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ constexpr int kSpeciesDialogZOrder = 10001;
 
 /// The narrow screens' offset of the whole view.
 constexpr Vec2 kNarrowScreenShift{60, 0};
-/// The halo behind the compose button, from the button's place.
+/// The halo behind the compose button, from the button's place, and its tag.
 constexpr Vec2 kHaloOffset{11.36F, 6.4F};
+constexpr int kHaloTag = 101;
 
 // The tiles stand this much above the corner of their place, at these scales.
 constexpr Vec2 kTileRaise{0, 30};
@@ -82,7 +83,8 @@ constexpr double kPetFlightDelay = 0.8332;
 constexpr float kFragmentFlightFrom = 1.6F;
 constexpr float kPetFlightTo = 1.6F;
 
-/// When the screen is told whether fragments of the kind remain. The number's address names the timers.
+/// When the screen is told whether fragments of the kind remain. The number's address names the timers, one for
+/// each composition: a second one within the delay must not replace the first one's report.
 constexpr double kReportDelay = 2.1;
 constexpr const char* kReportKey = "JingLingHeCheng.report.";
 
@@ -118,6 +120,7 @@ void JingLingHeChengPanel::initComponents() {
     imageMeiYouSuiPian_->setVisible(true);
     buttonHeCheng_->setBright(false);
     glow_.build(*this, buttonHeCheng_, buttonHeCheng_->parent(), kHaloOffset);
+    if (Node* halo = glow_.halo()) halo->setTag(kHaloTag);
     wireTouches();
     if (DeviceManager::getInstance()->isNarrowScreen()) moveBy(kNarrowScreenShift);
 }
@@ -353,7 +356,9 @@ void JingLingHeChengPanel::tuBiaoAction() {
 void JingLingHeChengPanel::reportFragmentsLater(const std::string& fragmentId) {
     // Not a timer of the view: a tab that the player presses meanwhile takes the view off the screen, and the screen
     // still has to hear of the fragments.
-    Scheduler::getInstance()->once(&kReportDelay, kReportKey + fragmentId, kReportDelay, [fragmentId] {
+    static unsigned compositions = 0;
+    const std::string key = kReportKey + std::to_string(++compositions);
+    Scheduler::getInstance()->once(&kReportDelay, key, kReportDelay, [fragmentId] {
         const bool left = ItemManager::getInstance()->getItemCount(fragmentId) > 0;
         ObserverManager::postMessage(left ? kFragmentsLeft : kFragmentsGone);
         ObserverManager::postMessage(kGuideLevelUp);
