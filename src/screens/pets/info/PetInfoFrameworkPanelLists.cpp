@@ -340,8 +340,11 @@ int PetInfoFrameworkPanel::chipIndexOf(const std::string& chipId) const {
 
 void PetInfoFrameworkPanel::onFragmentComposed(bool fragmentsLeft) {
     JingLingHeChengPanel* view = panelJingLingHeCheng_;
-    // A drag or a later tap may have moved the current fragment off the one that was composed.
-    const int composed = chipIndexOf(view ? view->fragmentId() : std::string{});
+    // A drag or a later tap may have moved the current fragment off the one that was composed. A script that posts
+    // the notification without a composition of the view's means the fragment shown.
+    std::string composedId = view ? view->composedFragmentId() : std::string{};
+    if (composedId.empty() && view) composedId = view->fragmentId();
+    const int composed = chipIndexOf(composedId);
     if (composed < 0) return;
     if (fragmentsLeft) {
         updateSuiPianTuBiaoPanel(composed);
