@@ -141,6 +141,7 @@ TEST_F(PetEvolutionViewTest, ABranchOffersEachNextSpeciesAndATapChoosesAnother) 
     EXPECT_EQ(view_->petSpriteNew()->race()->id(), "1005");
     tap(view_->panelsJinHuaXuanZhe()[2]);
     EXPECT_EQ(view_->newPet()->raceId(), "1005");
+    EXPECT_EQ(sounds.effects.size(), 1U) << "A button without a next species does nothing";
     EXPECT_FALSE(hasLogged("[Error]")) << log();
     EXPECT_FALSE(hasLogged("resource/")) << log();
 }
