@@ -93,7 +93,10 @@ protected:
     std::vector<Vec2> effectsPlaying() const {
         std::vector<Vec2> places;
         for (Node* child : view_->panelLeft()->parent()->children()) {
-            if (dynamic_cast<UIEffectSprite*>(child)) places.push_back(child->position());
+            if (dynamic_cast<UIEffectSprite*>(child)) {
+                EXPECT_EQ(child->localZOrder(), 1000) << "Over the pets and their panels";
+                places.push_back(child->position());
+            }
         }
         return places;
     }
@@ -220,6 +223,7 @@ TEST_F(PetEvolutionViewTest, AnEvolutionPlaysItsThreeStagesInTurnThenFreesTheScr
     const Vec2 right = view_->panelRight()->position() + part("Image_DiZuo_JinHua_Right")->position();
     EXPECT_THAT(stages, ::testing::ElementsAre(Vec2(left.x, left.y * 2.1F), Vec2(arrow.x, arrow.y * 1.008F),
                                                Vec2(right.x * 1.025F, right.y * 2.3F)));
+    EXPECT_TRUE(effectsPlaying().empty()) << "Each stage takes its frames away";
 
     EXPECT_FALSE(view_->hasEvolved());
     EXPECT_EQ(LuaManager::getInstance()->getObject("CompletePet"), currentPetBag()->getPetById("p7"));
