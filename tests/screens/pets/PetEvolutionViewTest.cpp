@@ -64,7 +64,7 @@ protected:
             std::string entry = "-";
             if (auto* tile = button->childCount() == 1 ? dynamic_cast<Tile*>(button->children()[0].get()) : nullptr) {
                 entry = tile->pet()->raceId();
-                if (tile->parts().imageHighligthed->isVisible()) entry = "[" + entry + "]";
+                if (tile->parts().imageHighligthed->isVisible()) entry.insert(0, 1, '[').push_back(']');
             }
             text += (text.empty() ? "" : " ") + entry;
         }
