@@ -64,7 +64,7 @@ protected:
             std::string entry = "-";
             if (auto* tile = button->childCount() == 1 ? dynamic_cast<Tile*>(button->children()[0].get()) : nullptr) {
                 entry = tile->pet()->raceId();
-                if (tile->parts().imageHighligthed->isVisible()) entry = "[" + entry + "]";
+                if (tile->parts().imageHighligthed->isVisible()) entry.insert(0, 1, '[').push_back(']');
             }
             text += (text.empty() ? "" : " ") + entry;
         }
@@ -93,7 +93,10 @@ protected:
     std::vector<Vec2> effectsPlaying() const {
         std::vector<Vec2> places;
         for (Node* child : view_->panelLeft()->parent()->children()) {
-            if (dynamic_cast<UIEffectSprite*>(child)) places.push_back(child->position());
+            if (dynamic_cast<UIEffectSprite*>(child)) {
+                EXPECT_EQ(child->localZOrder(), 1000) << "Over the pets and their panels";
+                places.push_back(child->position());
+            }
         }
         return places;
     }
@@ -141,6 +144,7 @@ TEST_F(PetEvolutionViewTest, ABranchOffersEachNextSpeciesAndATapChoosesAnother) 
     EXPECT_EQ(view_->petSpriteNew()->race()->id(), "1005");
     tap(view_->panelsJinHuaXuanZhe()[2]);
     EXPECT_EQ(view_->newPet()->raceId(), "1005");
+    EXPECT_EQ(sounds.effects.size(), 1U) << "A button without a next species does nothing";
     EXPECT_FALSE(hasLogged("[Error]")) << log();
     EXPECT_FALSE(hasLogged("resource/")) << log();
 }
@@ -219,6 +223,7 @@ TEST_F(PetEvolutionViewTest, AnEvolutionPlaysItsThreeStagesInTurnThenFreesTheScr
     const Vec2 right = view_->panelRight()->position() + part("Image_DiZuo_JinHua_Right")->position();
     EXPECT_THAT(stages, ::testing::ElementsAre(Vec2(left.x, left.y * 2.1F), Vec2(arrow.x, arrow.y * 1.008F),
                                                Vec2(right.x * 1.025F, right.y * 2.3F)));
+    EXPECT_TRUE(effectsPlaying().empty()) << "Each stage takes its frames away";
 
     EXPECT_FALSE(view_->hasEvolved());
     EXPECT_EQ(LuaManager::getInstance()->getObject("CompletePet"), currentPetBag()->getPetById("p7"));

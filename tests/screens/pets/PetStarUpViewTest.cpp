@@ -1,5 +1,6 @@
 #include "core/containers/ObjectVector.h"
 #include "engine/animation/Armature.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -211,6 +212,43 @@ TEST_F(PetStarUpViewTest, TheGuidePointsAtTheButtonSoonAfterTheViewIsBuiltAndAga
     ObserverManager::postMessage(GuideManager::messageKey());
     runFor(0.25);
     EXPECT_NE(overlay(), nullptr);
+}
+
+TEST_F(PetStarUpViewTest, TheButtonGlowsWithAHaloBehindItAndAFrameOverItThatGoWithTheView) {
+    open();
+    Button* button = view_->buttonJinJie();
+    const auto* halo = dynamic_cast<Armature*>(view_->composeButtonEffect());
+    const auto* frame = dynamic_cast<Armature*>(view_->composeButtonFrameEffect());
+    ASSERT_NE(halo, nullptr);
+    ASSERT_NE(frame, nullptr);
+    struct Expected {
+        const Armature* glow;
+        Vec2 position;
+        int zOrder;
+    };
+    for (const Expected& each :
+         {Expected{halo, button->position() + Vec2(5, 3), -1}, Expected{frame, button->position(), 100}}) {
+        EXPECT_EQ(each.glow->parent(), button->parent());
+        EXPECT_EQ(each.glow->position(), each.position);
+        EXPECT_EQ(each.glow->localZOrder(), each.zOrder);
+        EXPECT_EQ(each.glow->anchorPoint(), Vec2(0.5F, 0.5F));
+        EXPECT_FALSE(each.glow->isVisible()) << "Until a pet's step is affordable";
+    }
+    // The glow keeps going for as long as the button waits.
+    runFor(5);
+    for (const Armature* glow : {halo, frame}) {
+        EXPECT_TRUE(glow->isPlaying());
+        EXPECT_EQ(glow->movement(), "Main");
+    }
+
+    const char* frames[] = {"ui/animation/pet/composeEffect/heChengButton/buttonHeCheng_0.png",
+                            "ui/animation/pet/composeEffect/hechengButtonFrame/hecheng_0.png"};
+    for (const char* name : frames) EXPECT_NE(SpriteFrameCache::getInstance()->find(name), nullptr) << name;
+    holder_->removeFromParent();
+    holder_.reset();
+    view_.reset();
+    runFrames();
+    for (const char* name : frames) EXPECT_EQ(SpriteFrameCache::getInstance()->find(name), nullptr) << name;
 }
 
 class PetStarUpViewOnANarrowScreenTest : public PetStarUpViewTest {

@@ -122,8 +122,9 @@ void JingLingJinHuaPanel::addHint() {
 void JingLingJinHuaPanel::wireChoices() {
     for (int choice = 0; choice < kChoices; ++choice) {
         panelsJinHuaXuanZhe_[choice]->onTap([view = Weak{this}, choice] {
-            playSound(Sound::kButton);
+            // A button without a next species is left silent.
             if (!view || choice >= static_cast<int>(view->nextEvolutionPets_.size())) return;
+            playSound(Sound::kButton);
             view->updateViewWithPet(view->currentPet_, view->nextEvolutionPets_[choice]);
         });
     }
