@@ -310,6 +310,23 @@ TEST_F(PetScreenTest, AComposedPetJoinsTheEndOfTheListAsNew) {
     EXPECT_EQ(petTile(panel, "p99")->tag(), petList(panel)->itemCount() - 1);
 }
 
+TEST_F(PetScreenTest, ComposingRemovesItsOwnTileThoughAnotherFragmentWasChosenBeforeTheReport) {
+    Panel* panel = open(View::Compose);
+    ASSERT_EQ(chipTiles(panel), "101002 101010");
+    tap(panel->panelJingLingHeCheng()->buttonHeCheng());
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/merge"), 1);
+    // The light has ended, and a tap closes the new pet's panel; the report comes 2.1 s after the reply.
+    runFor(1.2);
+    tap(Vec2{568, 320});
+    tap(chipTile(panel, 1));
+    ASSERT_EQ(panel->currentChip()->itemId(), "101010");
+    runFor(1.5);
+    EXPECT_EQ(chipTiles(panel), "101010");
+    EXPECT_EQ(panel->currentChip()->itemId(), "101010");
+    EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), "101010");
+}
+
 TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRunning) {
     for (const int frames : {0, 1, 3, 8}) {
         SCOPED_TRACE(frames);
