@@ -168,6 +168,10 @@ TEST_F(PetHeaderViewTest, TheHeaderIsLaidOutSoThatEachPartCanBeRead) {
         }
         EXPECT_LE(box(one).right(), 610) << one->name();
     }
+    // The buttons stand clear of the panel that the views slide in over.
+    for (const Node* button : {static_cast<const Node*>(header->buttonReBorn()), static_cast<const Node*>(change)}) {
+        EXPECT_LE(box(button).right(), 580) << button->name();
+    }
     EXPECT_FALSE(hasLogged("not found")) << log();
 }
 
@@ -189,6 +193,13 @@ TEST_F(NarrowReviewedHeaderTest, OnA3By2ScreenTheHeaderShrinksAndMovesAndReviewe
     EXPECT_EQ(header->buttonGaiZao()->position(), reBornInLayout + Vec2(-34, 50));
     EXPECT_EQ(header->labelFeature()->parent()->position(), Vec2(420, 400));
     EXPECT_FALSE(header->find("BitmapLabel_LV")->isVisible());
+
+    // The information view begins at 529.5 here (0.95 of 610, 50 further left): both buttons stay clear of it.
+    for (const Node* button :
+         {static_cast<const Node*>(header->buttonReBorn()), static_cast<const Node*>(header->buttonGaiZao())}) {
+        EXPECT_LE(transformRect(button->transformToWorld(), {{0, 0}, button->getContentSize()}).right(), 529.5F)
+            << button->name();
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "screens/common/tiles/ZhuangBeiTuBiaoPanel.h"
 #include "screens/pets/views/JingLingXinXiPanel.h"
 #include "support/GameTest.h"
+#include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
 namespace Testing {
@@ -323,7 +324,9 @@ TEST_F(PetInformationViewTest, TheViewShowsTheStatsHopsAndReadsWithoutOverlaps) 
 
     view->panelXinXiSecond()->setVisible(true);
     view->panelXinXiFirst()->setVisible(false);
+    RecordedSounds sounds;
     tap(view->buttonMoreToFirst());
+    EXPECT_EQ(sounds.effects.size(), 1U);
     EXPECT_TRUE(view->panelXinXiFirst()->isVisible());
     EXPECT_FALSE(view->panelXinXiSecond()->isVisible());
 

@@ -1,12 +1,18 @@
+#include "core/config/Config.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PropertyModel.h"
+#include "game/pets/tables/CharacterModel.h"
+#include "game/pets/tables/FactionModel.h"
 #include "game/pets/tables/RaceModel.h"
+#include "screens/common/XingJiUIHelper.h"
 #include "screens/pets/info/PetInfoUIHelper.h"
 #include "support/GameTest.h"
+#include "support/RecordedSounds.h"
+#include "support/Touching.h"
 
 namespace Testing {
 namespace {
@@ -101,6 +107,65 @@ TEST_F(PetViewFillerTest, TheLevelUpViewRollsTheBarAndOtherViewsStopIt) {
     EXPECT_TRUE(helper->getProgressActionState());
     helper->updateViewWithPet(widget, pet, 1);
     EXPECT_FALSE(helper->getProgressActionState());
+}
+
+TEST_F(PetViewFillerTest, EachChildShowsItsPartOfThePetAndAMissingRowLeavesItAsItWas) {
+    addRows<RaceModel>(R"({"id": 9001, "name": "Kettlet", "chinesename": "無名", "quality": 7, "faction": 42})");
+    RecordedSounds sounds;
+    Widget* widget = onStage(Layout::create());
+    const auto add = [](Node* parent, Widget* child, const std::string& name) {
+        child->setName(name);
+        parent->addChild(child);
+        return child;
+    };
+    // The band under both of its names; a faction badge inside its touch area; the nature shown by pictures alone.
+    auto* band = dynamic_cast<ImageView*>(add(widget, ImageView::create(), "Image_ShuXingXinXi"));
+    auto* otherBand = dynamic_cast<ImageView*>(add(widget, ImageView::create(), "Image_ShuXingXinXi_"));
+    Widget* area = add(widget, Layout::create(), "Panel_XiBie");
+    area->setContentSize({50, 50});
+    auto* badge = dynamic_cast<ImageView*>(add(area, ImageView::create(), "Image_XiBie"));
+    auto* stars = dynamic_cast<Text*>(add(widget, Text::create(), "AtlasLabel_JieShuShengXing"));
+    auto* starWords = dynamic_cast<ImageView*>(add(widget, ImageView::create(), "Image_JieShuWenZi"));
+    auto* naturePicture = dynamic_cast<ImageView*>(add(widget, ImageView::create(), "image"));
+    auto* otherNaturePicture = dynamic_cast<ImageView*>(add(widget, ImageView::create(), "Image_23"));
+
+    struct Case {
+        const char* pet;
+        const char* naturePicture;
+    };
+    const Case cases[] = {{"p1", "XingGeChiPang.png"}, {"p2", "XingGeCiBangJin.png"}};
+    for (const Case& the : cases) {
+        SCOPED_TRACE(the.pet);
+        PetModel* pet = currentPetBag()->getPetById(the.pet);
+        Helper::getInstance()->updateViewWithPet(widget, pet, 1);
+        const std::string word = Config::Pet::QualityColorNamesPinYin.at(pet->race()->quality() - 1);
+        EXPECT_THAT(band->picture(), ::testing::EndsWith("PinZhi/ChenDi_" + word + "SeJianBian.png"));
+        EXPECT_EQ(otherBand->picture(), band->picture());
+        EXPECT_EQ(badge->picture(), pet->factionModel()->icon());
+        Retained<Text> drawn = Text::create();
+        XingJiUIHelper::getInstance()->draw(drawn, pet->stair());
+        EXPECT_EQ(stars->text(), drawn->text());
+        EXPECT_THAT(starWords->picture(), ::testing::EndsWith(formatText("XingJiWenZi_%dXing.png", pet->stair())));
+        EXPECT_THAT(naturePicture->picture(), ::testing::EndsWith(the.naturePicture));
+        EXPECT_EQ(otherNaturePicture->picture(), naturePicture->picture());
+    }
+
+    tap(area);
+    EXPECT_NE(scene()->find("AttributeDialog"), nullptr);
+    EXPECT_EQ(sounds.effects.size(), 1U);
+
+    // A quality without a colour, a faction and a nature without rows: band, badge and nature stay as they were.
+    const std::string shownBand = band->picture();
+    const std::string shownBadge = badge->picture();
+    const std::string shownNature = naturePicture->picture();
+    Retained<PetModel> stray = PetModel::createWithString(R"({"id": "x1", "pid": "9001", "character": 9, "level": 4})");
+    ASSERT_NE(stray, nullptr);
+    ASSERT_EQ(stray->factionModel(), nullptr);
+    ASSERT_EQ(stray->characterModel(), nullptr);
+    Helper::getInstance()->updateViewWithPet(widget, stray, 1);
+    EXPECT_EQ(band->picture(), shownBand);
+    EXPECT_EQ(badge->picture(), shownBadge);
+    EXPECT_EQ(naturePicture->picture(), shownNature);
 }
 
 TEST_F(PetViewFillerTest, TwoPetsAreComparedFieldByField) {

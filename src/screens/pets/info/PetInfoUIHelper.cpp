@@ -192,11 +192,13 @@ void PetInfoUIHelper::showLevel(Widget* widget, const PetModel& pet, const std::
 
 void PetInfoUIHelper::showNature(Widget* widget, const PetModel& pet, const std::string& suffix) const {
     const CharacterModel* nature = pet.characterModel();
-    auto* label = childOf<Text>(widget, "Label_JingHuaXingGe" + suffix);
-    if (!label || !nature) return;
+    if (!nature) return;
     const bool good = nature->quality() == kGoodNature;
-    label->setText(nature->name());
-    label->setTextColor(good ? Colors::Yellow : Colors::White);
+    if (auto* label = childOf<Text>(widget, "Label_JingHuaXingGe" + suffix)) {
+        label->setText(nature->name());
+        label->setTextColor(good ? Colors::Yellow : Colors::White);
+    }
+    // The pictures do not depend on the label: a view may show the nature by its picture alone.
     if (!childOf<Node>(widget, "image" + suffix)) return;
     for (const char* name : {"image", "Image_23"}) {
         if (auto* picture = childOf<ImageView>(widget, name + suffix)) {
