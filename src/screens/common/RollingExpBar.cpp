@@ -48,7 +48,7 @@ void RollingExpBar::rollTo(double exp, double maxExp) {
     gainPercent_ = percentOf(gain, maxExp);
     targetPercent_ = percentOf(exp, maxExp);
     running_ = true;
-    Scheduler::getInstance()->everyFrame(this, kTimer, [this](float) { step(); });
+    Scheduler::getInstance()->everyFrame(this, kTimer, [this](float) { experienceProgressAction(); });
 }
 
 void RollingExpBar::stop() {
@@ -56,7 +56,7 @@ void RollingExpBar::stop() {
     Scheduler::getInstance()->cancel(this, kTimer);
 }
 
-void RollingExpBar::step() {
+void RollingExpBar::experienceProgressAction() {
     if (!background_ || !fill_ || !background_->isOnStage()) {
         stop();
         return;

@@ -44,7 +44,8 @@ public:
     double newExp() const { return newExp_; }
 
 private:
-    void step();
+    /// One frame of the roll.
+    void experienceProgressAction();
     float usableWidth() const;
     void applyWidth(float width);
 
