@@ -3,7 +3,19 @@
 #include "engine/base/Scheduler.h"
 #include "engine/widgets/Widget.h"
 
+#include <algorithm>
+
 namespace Quillmoor {
+namespace {
+
+constexpr int kSpentPerExtraItem = 3;
+constexpr int kMostItemsPerRepeat = 15;
+
+}  // namespace
+
+int HoldRepeat::batchSize(int spentSoFar, int owned) {
+    return std::min(std::clamp(spentSoFar / kSpentPerExtraItem, 1, kMostItemsPerRepeat), owned);
+}
 
 void HoldRepeat::attach(Widget* button, Node* clock, Handlers handlers, Schedule schedule) {
     if (!button || !clock) return;

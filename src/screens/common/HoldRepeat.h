@@ -35,6 +35,10 @@ public:
         std::function<void()> release;
     };
 
+    /// How many items a repeat spends: the longer the hold, the more, a third of what it has spent so far, at least 1
+    /// and at most 15, and never more than are owned.
+    static int batchSize(int spentSoFar, int owned);
+
     /// The repeats are timers of `clock`, so they end with it. The button keeps the handlers.
     static void attach(Widget* button, Node* clock, Handlers handlers, Schedule schedule);
     static void stop(Node* clock, const std::string& key);

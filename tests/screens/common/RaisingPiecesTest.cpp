@@ -82,6 +82,17 @@ TEST_F(RaisingPiecesTest, AHoldActsOnPressThenAfterASecondEveryQuarterUntilRelea
     EXPECT_EQ(releases, 2);
 }
 
+TEST_F(RaisingPiecesTest, AHoldSpendsMoreAsItGoesOnButNeverMoreThanIsOwned) {
+    std::vector<int> batches;
+    for (int spent = 0; std::ssize(batches) < 10; spent += batches.back()) {
+        batches.push_back(HoldRepeat::batchSize(spent, 100));
+    }
+    EXPECT_EQ(batches, (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 3, 4}));
+    EXPECT_EQ(HoldRepeat::batchSize(300, 100), 15);
+    EXPECT_EQ(HoldRepeat::batchSize(30, 4), 4);
+    EXPECT_EQ(HoldRepeat::batchSize(0, 0), 0);
+}
+
 TEST_F(RaisingPiecesTest, TheBarRollsThreePercentAFrameFromWhatItShowed) {
     auto* background = onStage(ImageView::create());
     background->setContentSize({104, 10});
