@@ -1,3 +1,4 @@
+#include "core/config/Config.h"
 #include "core/tables/SettingModel.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -85,6 +86,15 @@ TEST_F(TrainerTabTest, ShowsEachTrackAtItsLevelWithItsCurveAndItsSkillsLearntOrG
     EXPECT_EQ(skills(jinJi), "Lv.1 Lv.1 Lv.1 grey");
     EXPECT_FALSE(hasLogged("resource/images")) << log();
     EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+TEST_F(TrainerTabTest, ReviewersSeeNoLevels) {
+    Config::Product::setChannel("10428");
+    signInAsAdvanced();
+    open();
+    Node* learnt = part(tab_->nodeJinJi(), "Image_JiNeng_0");
+    EXPECT_FALSE(part(learnt, "BitmapLabel_Level")->isVisible());
+    EXPECT_TRUE(part(learnt, "Image_Icon")->isVisible());
 }
 
 TEST_F(TrainerTabTest, TheCurveAndTheWaterShowTheTruncatedShareAndAnEmptyBarForNoMaximum) {
