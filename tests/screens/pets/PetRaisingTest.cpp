@@ -1,11 +1,17 @@
 #include <numeric>
 
 #include "core/tables/ResourceModel.h"
+#include "core/tables/Resources.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Touches.h"
+#include "game/player/CurrentUser.h"
+#include "game/player/UserModel.h"
 #include "game/player/items/ToolModel.h"
+#include "game/player/user/Reputation.h"
 #include "screens/common/TongYongQueRenKuang.h"
 #include "screens/pets/PetScreenTest.h"
+#include "screens/pets/info/PetInfoUIHelper.h"
 #include "screens/pets/panels/PetInfoGetCompletePetPanel.h"
 #include "screens/pets/views/JingLingDongHuaPanel.h"
 #include "screens/pets/views/JingLingJinHuaPanel.h"
@@ -265,14 +271,31 @@ TEST_F(PetRaisingTest, RebirthOpensAtItsLevelForAPetThatIsNotAtWork) {
 TEST_F(PetRaisingTest, ClosingTheScreenWhileARequestIsOutOrASlotIsHeldLeavesNothingBlocked) {
     Panel* panel = open(View::StarUp, "p3");
     ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
+    const int gold = currentReputation(Reputation::kGold);
     tap(panel->panelJingLingJinJie()->buttonJinJie());
     // The request keeps the finger off the back button; a logout takes the screen away all the same.
     scene_->removeFromParent();
     scene_ = nullptr;
+    // The screen is gone by the end of the frame, before the reply.
+    runFrames(1);
     awaitReplies();
     runFor(2);
     EXPECT_FALSE(areTouchesBlocked());
     EXPECT_EQ(currentPetBag()->getPetById("p11"), nullptr) << "The star-up went through";
+    EXPECT_LT(currentReputation(Reputation::kGold), gold);
+    EXPECT_EQ(currentReputation(Reputation::kGold), playerOnServer()["user"]["gold"].asInt())
+        << "and its price is known without the screen";
+
+    panel = open(View::Evolution, "p7");
+    const int beforeEvolution = currentReputation(Reputation::kGold);
+    tap(panel->panelJingLingJinHua()->buttonJinHua());
+    scene_->removeFromParent();
+    scene_ = nullptr;
+    runFrames(1);
+    awaitReplies();
+    ASSERT_EQ(requestsTo("pet/evolution"), 1);
+    EXPECT_LT(currentReputation(Reputation::kGold), beforeEvolution);
+    EXPECT_EQ(currentReputation(Reputation::kGold), playerOnServer()["user"]["gold"].asInt());
 
     panel = open(View::LevelUp, "p9");
     const int owned = fruits();
