@@ -1,8 +1,6 @@
 #include <numeric>
 
 #include "core/tables/ResourceModel.h"
-#include "core/tables/Resources.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Touches.h"
 #include "game/player/CurrentUser.h"
@@ -188,6 +186,24 @@ TEST_F(PetRaisingTest, AMaterialPetOfMoreStarsThanNeededIsSpentOnlyAfterTheQuest
     }
 }
 
+class PetRaisingOnANarrowScreenTest : public PetScreenTest {
+protected:
+    PetRaisingOnANarrowScreenTest() : PetScreenTest("{}", true) {}
+};
+
+TEST_F(PetRaisingOnANarrowScreenTest, TheMaterialQuestionStandsFurtherLeft) {
+    Panel* panel = open(View::StarUp, "p3");
+    ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p9"});
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    ASSERT_NE(scene()->find<Text>("Label_DaWenZi"), nullptr);
+    // The dialog is the scene's child that holds the question.
+    const Node* shown = scene()->find<Text>("Label_DaWenZi");
+    while (shown->parent() != scene()) shown = shown->parent();
+    TongYongQueRenKuang* unmoved = TongYongQueRenKuang::createWithCallbacks(QueRenKuangType::Standard, {});
+    EXPECT_FLOAT_EQ(shown->position().x, unmoved->node()->position().x - 88);
+    EXPECT_FLOAT_EQ(shown->position().y, unmoved->node()->position().y);
+}
+
 TEST_F(PetRaisingTest, AStarUpIsRefusedWithoutAMaterialPetAndARefusedRequestLiftsTheScreen) {
     Panel* panel = open(View::StarUp, "p3");
     ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
@@ -203,6 +219,51 @@ TEST_F(PetRaisingTest, AStarUpIsRefusedWithoutAMaterialPetAndARefusedRequestLift
     tap(panel->panelJingLingJinJie()->buttonJinJie());
     awaitReplies();
     EXPECT_EQ(requestsTo("pet/advance"), 2);
+}
+
+TEST_F(PetRaisingTest, ARefusedStarUpOrEvolutionSendsNothingAndLeavesTheScreenAsItWas) {
+    const struct {
+        int view;
+        const char* pet;
+        const char* material;
+        int goldLeft;
+        const char* refusal;
+    } cases[] = {
+        {View::StarUp, "p3", "p11", 100, "升星石不足"},
+        {View::Evolution, "p7", nullptr, 100, "進化材料不足"},
+    };
+    for (const auto& [view, pet, material, goldLeft, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        const int gold = currentReputation(Reputation::kGold);
+        if (goldLeft >= 0) currentUser()->subReputation(Reputation::kGold, gold - goldLeft);
+        Panel* panel = open(view, pet);
+        if (material) ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{material});
+        const int stars = panel->currentPet()->stair();
+        tap(view == View::StarUp ? panel->panelJingLingJinJie()->buttonJinJie()
+                                 : panel->panelJingLingJinHua()->buttonJinHua());
+        EXPECT_EQ(toast(), refusal);
+        awaitReplies();
+        EXPECT_EQ(requestsTo("pet/advance") + requestsTo("pet/evolution"), 0);
+        EXPECT_EQ(blockLayer(), nullptr);
+        EXPECT_EQ(panel->currentPet()->stair(), stars);
+        if (goldLeft >= 0) currentUser()->addReputation(Reputation::kGold, gold - goldLeft);
+        scene_->removeFromParent();
+    }
+}
+
+TEST_F(PetRaisingTest, APressWhileTheBarRollsIsRefused) {
+    Panel* panel = open(View::LevelUp, "p9");
+    tap(itemSlot(panel));
+    awaitReplies();
+    ASSERT_TRUE(PetInfoUIHelper::getInstance()->getProgressActionState());
+    tap(itemSlot(panel));
+    EXPECT_TRUE(hasLogged("ProgressIsRunning, please wait..."));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 1);
+    ASSERT_TRUE(runUntil([] { return !PetInfoUIHelper::getInstance()->getProgressActionState(); }, 5));
+    tap(itemSlot(panel));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 2);
 }
 
 TEST_F(PetRaisingTest, WithoutItsEffectAStarUpOpensItsResultAtOnce) {
