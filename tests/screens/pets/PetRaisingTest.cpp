@@ -7,6 +7,9 @@
 #include "game/player/UserModel.h"
 #include "game/player/items/ToolModel.h"
 #include "game/player/user/Reputation.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/common/TongYongQueRenKuang.h"
 #include "screens/pets/PetScreenTest.h"
 #include "screens/pets/info/PetInfoUIHelper.h"
@@ -264,6 +267,36 @@ TEST_F(PetRaisingTest, APressWhileTheBarRollsIsRefused) {
     tap(itemSlot(panel));
     awaitReplies();
     EXPECT_EQ(requestsTo("pet/addexpbytool"), 2);
+}
+
+TEST_F(PetRaisingTest, AStarUpPointsTheGuideAtItsButtonAndItsResultAtTheInformationTab) {
+    const struct {
+        const char* step;
+        bool beforeTheReply;
+        const char* material;
+    } cases[] = {{"10031", true, "p11"}, {"1004", false, "p12"}};
+    for (const auto& [step, beforeTheReply, material] : cases) {
+        SCOPED_TRACE(step);
+        setRows<GuideModel>(formatText(R"([{"id": %s, "des": ["Next"]}])", step));
+        GuideManager::getInstance()->clear();
+        Panel* panel = open(View::StarUp, "p3");
+        ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{material});
+        const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+        // The information tab's step may have been offered at the opening already.
+        GuideHelper::getInstance()->removeChild(panel, GuideHelper::kOverlayName);
+        ASSERT_EQ(overlay(), nullptr);
+        tap(panel->panelJingLingJinJie()->buttonJinJie());
+        EXPECT_EQ(overlay() != nullptr, beforeTheReply);
+        awaitReplies();
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->localZOrder(), 100);
+
+        // The guide asks again, and gets the step again.
+        GuideHelper::getInstance()->removeChild(panel, GuideHelper::kOverlayName);
+        GuideManager::postMessage();
+        EXPECT_NE(overlay(), nullptr);
+        scene_->removeFromParent();
+    }
 }
 
 TEST_F(PetRaisingTest, WithoutItsEffectAStarUpOpensItsResultAtOnce) {
