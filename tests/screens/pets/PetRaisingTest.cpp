@@ -403,6 +403,10 @@ TEST_F(PetRaisingTest, ClosingTheScreenWhileARequestIsOutOrASlotIsHeldLeavesNoth
     awaitReplies();
     EXPECT_EQ(fruits(), owned - 3) << "The press and two ticks; none after the screen went";
     EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 2);
+    EXPECT_EQ(sent("pet/addexpbytool").parameter("number"), "2")
+        << "What the ticks spent is reported as the screen goes";
+    EXPECT_EQ(fruits(), playerOnServer()["item"][kSmallFruit].asInt());
 }
 
 }  // namespace
