@@ -4,6 +4,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Touches.h"
 #include "game/player/events/EventManager.h"
+#include "game/social/guide/GuideHelper.h"
 #include "game/social/guide/GuideManager.h"
 #include "screens/common/TongYongQueRenKuang.h"
 #include "screens/pets/views/JingLingDongHuaPanel.h"
@@ -379,6 +380,33 @@ TEST_F(PetScreenTest, GuideNotificationsEndAndPlaceTheirStepsAgain) {
     tap(tab(panel, View::Information));
     GuideManager::postMessage();
     EXPECT_EQ(panel->currentView(), View::Information);
+}
+
+TEST_F(PetScreenTest, TheGuideLeadsFromTheLevelUpTabToAnItemAndBack) {
+    GuideManager::getInstance()->clear();
+    GuideManager::getInstance()->addGuide("102");
+    Panel* panel = open(View::Information, "p9");
+    const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+    const auto pointsAt = [&](const Node* target) {
+        const Node* ring = overlay() ? overlay()->find("Image_Ring") : nullptr;
+        return ring && distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(target)) < 20;
+    };
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(pointsAt(tab(panel, View::LevelUp)));
+
+    tap(tab(panel, View::LevelUp));
+    runFrames(2);
+    EXPECT_EQ(panel->currentView(), View::LevelUp);
+    EXPECT_TRUE(GuideManager::getInstance()->isGuideFinished("603"));
+    runFor(kSlide);
+    Button* slot = panel->panelJingLingShengJi()->panelsSuoXuWuPin().front();
+    EXPECT_TRUE(pointsAt(slot));
+
+    tap(slot);
+    awaitReplies();
+    runFrames(2);
+    EXPECT_TRUE(GuideManager::getInstance()->isGuideFinished("604"));
+    EXPECT_TRUE(pointsAt(panel->panelDiBan()->buttonFanHui()));
 }
 
 TEST_F(PetScreenTest, ScriptsOpenTheScreenAndPickItsPet) {
