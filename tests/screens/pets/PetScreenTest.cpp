@@ -439,6 +439,7 @@ TEST_F(NarrowScreenTest, TheScreenAndItsViewsMoveLeftAndTheViewsShrink) {
     EXPECT_FLOAT_EQ(panel->nodeMianBan()->scaleX(), 0.95F);
     EXPECT_EQ(panel->nodeMianBan()->position(), Vec2(-50, 0));
     EXPECT_EQ(panel->panelJingLingJinHua()->node()->position(), Vec2(44, 0));
+    EXPECT_GE(panel->panelDiBan()->buttonFanHui()->toWorld({0, 0}).x, 0) << "The back button stays whole";
 
     tap(tab(panel, View::StarUp));
     runFor(kSlide);
