@@ -1,8 +1,12 @@
 #include "screens/pets/PetScreenTest.h"
 
+#include "core/config/Config.h"
 #include "core/tables/UIInfoModel.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Touches.h"
+#include "game/pets/tables/RaceModel.h"
 #include "game/player/events/EventManager.h"
 #include "game/social/guide/GuideHelper.h"
 #include "game/social/guide/GuideManager.h"
@@ -343,6 +347,25 @@ TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRun
         runFrames(2);
     }
     EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+TEST_F(PetScreenTest, ClosingTheScreenUnloadsTheEffectsOfItsHeader) {
+    Panel* panel = open(View::Information, "p9");
+    const int quality = panel->currentPet()->race()->quality();
+    ASSERT_GT(quality, 1) << "Grey has no effect to unload";
+    const std::string colour = Config::Pet::colorNames[quality - 1];
+    const std::string folder = "ui/animation/home/PetEffect" + colour + "/" + colour + "Method/";
+    const std::string sheet = folder + "fazhenhong0.plist";
+    const std::string armature = folder + colour + "Method.json";
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->hasSheet(sheet));
+    ASSERT_TRUE(ArmatureCache::getInstance()->hasFile(armature));
+
+    tap(panel->panelDiBan()->buttonFanHui());
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSheet(sheet)) << "The screen still holds its header";
+    scene_ = nullptr;
+    runFrames(2);
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSheet(sheet));
+    EXPECT_FALSE(ArmatureCache::getInstance()->hasFile(armature));
 }
 
 TEST_F(PetScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
