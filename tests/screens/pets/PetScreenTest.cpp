@@ -22,8 +22,6 @@
 namespace Testing {
 namespace {
 
-using ::testing::HasSubstr;
-
 TEST_F(PetScreenTest, EachViewOpensWithItsHeaderItsListAndItsTab) {
     const struct {
         int asked;
@@ -248,7 +246,8 @@ TEST_F(PetScreenTest, AComposedFragmentsTileChangesEvenWhenADragMovedTheChoiceOf
         EXPECT_TRUE(hasLogged("[failed] listview is scrolling, stop change petchip index = 0"));
 
         ObserverManager::postMessage(notification);
-        EXPECT_EQ(chipTiles(panel), std::string{tiles} == "both" ? first + " " + second : first);
+        const std::string both = formatText("%s %s", first, second);
+        EXPECT_EQ(chipTiles(panel), std::string{tiles} == "both" ? both : first);
         EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), std::string{shown} == "first" ? first : second);
         scene_->removeFromParent();
     }
