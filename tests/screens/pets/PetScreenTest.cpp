@@ -317,6 +317,7 @@ TEST_F(PetScreenTest, AComposedPetJoinsTheEndOfTheListAsNew) {
 TEST_F(PetScreenTest, ComposingRemovesItsOwnTileThoughAnotherFragmentWasChosenBeforeTheReport) {
     Panel* panel = open(View::Compose);
     ASSERT_EQ(chipTiles(panel), "101002 101010");
+    EXPECT_TRUE(panel->panelDiBan()->imageHeChengRedPoint()->isVisible());
     tap(panel->panelJingLingHeCheng()->buttonHeCheng());
     awaitReplies();
     EXPECT_EQ(requestsTo("pet/merge"), 1);
@@ -329,6 +330,7 @@ TEST_F(PetScreenTest, ComposingRemovesItsOwnTileThoughAnotherFragmentWasChosenBe
     EXPECT_EQ(chipTiles(panel), "101010");
     EXPECT_EQ(panel->currentChip()->itemId(), "101010");
     EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), "101010");
+    EXPECT_FALSE(panel->panelDiBan()->imageHeChengRedPoint()->isVisible()) << "No fragment is complete now";
 }
 
 TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRunning) {
