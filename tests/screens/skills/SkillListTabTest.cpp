@@ -44,12 +44,13 @@ struct Heard : ObserverListener_Old {
 
 class SkillListTabTest : public GameTest {
 protected:
-    explicit SkillListTabTest(bool isNarrowAndForReview = false) {
+    explicit SkillListTabTest(bool isNarrowAndForReview = false, bool signsIn = true) {
         if (isNarrowAndForReview) {
             java_.answer("getWidth", 960);
             java_.answer("getHeight", 640);
             Config::Product::setChannel("10428");
         }
+        if (!signsIn) return;
         signInAsAdvanced();
         downloadBelongings();
     }
@@ -151,6 +152,28 @@ TEST_F(SkillListTabTest, BuildsOnePetTileAFrameAndMarksTheLineupAndWhatCanBeLear
     EXPECT_FALSE(hasLogged("resource/images")) << log();
 }
 
+TEST_F(SkillListTabTest, WithoutPetsTheListStaysEmptyAndTheBuilderStops) {
+    signInAsAdvanced(R"({"petList": []})");
+    open();
+    runFrames(2);
+    EXPECT_TRUE(panel_->pets().empty());
+    EXPECT_EQ(panel_->diBuLieBiao()->itemCount(), 0);
+    EXPECT_FALSE(panel_->isScheduled("loadSkillLieBiaoPet"));
+}
+
+class SkillListTabWithNobodySignedInTest : public SkillListTabTest {
+protected:
+    SkillListTabWithNobodySignedInTest() : SkillListTabTest(false, false) {}
+};
+
+TEST_F(SkillListTabWithNobodySignedInTest, BuildsNoTiles) {
+    open();
+    runFrames(2);
+    EXPECT_TRUE(panel_->pets().empty());
+    EXPECT_FALSE(panel_->isScheduled("loadSkillLieBiaoPet"));
+    EXPECT_EQ(slots(), "");
+}
+
 TEST_F(SkillListTabTest, EachSlotShowsItsSkillTheLearnButtonOrTheLevelThatOpensIt) {
     addRows<RaceModel>(R"([{"id": 9001, "name": "Kettlet", "quality": 3, "faction": 4, "skilllock": [10, 25, 40],
                             "forward": [[144,270],[144,175],[144,70],[110,175]]},
@@ -188,6 +211,18 @@ TEST_F(SkillListTabTest, EachSlotShowsItsSkillTheLearnButtonOrTheLevelThatOpensI
     EXPECT_EQ(panel_->slotState(1), Panel::kAddSkill);
     EXPECT_EQ(panel_->slotState(2), Panel::kShowIcon);
     EXPECT_EQ(panel_->slotState(3), Panel::kLocked);
+    EXPECT_FALSE(hasLogged("resource/images")) << log();
+
+    // A layout without a slot's level text gets one, over the lock.
+    Button* last = panel_->itemList()[3];
+    last->find("Button_Unlock_Level")->removeFromParent();
+    panel_->updateViewWithPet(PetModel::createWithString(R"({"id": "x6", "pid": "9001", "level": 1})"), "", false);
+    const auto* level = last->find<Text>("Button_Unlock_Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), "40級解鎖");
+    EXPECT_TRUE(level->isVisible());
+    EXPECT_EQ(level->position(), Vec2(61, 62));
+    EXPECT_EQ(level->fontName(), Config::Font::cch);
 }
 
 TEST_F(SkillListTabTest, ThePetsIconsShowWhetherTheirSkillsCanRiseOnlyInTheLineup) {
