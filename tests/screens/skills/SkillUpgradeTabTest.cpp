@@ -215,6 +215,7 @@ TEST_F(SkillUpgradeTabTest, ATapSpendsOneToolAndAHoldSpendsGrowingBatchesSentInO
     tap(tool(kWeakTeaSlot));
     awaitReplies();
     EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(panel_->barAnimating()) << "Ending the press stops only the hold's timer";
     ASSERT_TRUE(runUntil([this] { return !panel_->barAnimating(); }, 1));
 
     press(tool(kWeakTeaSlot));
