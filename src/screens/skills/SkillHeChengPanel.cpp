@@ -451,6 +451,7 @@ void SkillHeChengPanel::jianTouEffect() {
 
 void SkillHeChengPanel::playSuiPianTuBiaoAction() {
     std::vector<Action*> steps;
+    steps.reserve(kStartSteps.size());
     for (const auto& [seconds, offset] : kStartSteps) steps.push_back(Actions::moveBy(seconds, offset));
     panelSuiPianTuBiao_->runAction(Actions::sequence(steps));
 }

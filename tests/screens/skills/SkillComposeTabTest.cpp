@@ -206,6 +206,11 @@ TEST_F(SkillComposeTabTest, AChipShowsItsBookItsCountsAndWhetherItCanBeComposed)
     }
     EXPECT_FALSE(panel->panelSuiPianYongWan()->isVisible());
     EXPECT_TRUE(panel->panelNormal()->isVisible());
+    // The halo lies over the button, the frame over both.
+    EXPECT_EQ(panel->composeButtonEffect()->parent(), panel->panelNormal());
+    EXPECT_EQ(panel->composeButtonEffect()->localZOrder(), 1);
+    EXPECT_EQ(panel->composeButtonEffect()->position(), (panel->buttonHeCheng()->position() + Vec2{5, 3}));
+    EXPECT_EQ(panel->composeButtonFrameEffect()->localZOrder(), 100);
     for (const char* missing : {"resource/images/skill", "Missing armature", "resource/images/icons"}) {
         EXPECT_FALSE(hasLogged(missing)) << log();
     }
