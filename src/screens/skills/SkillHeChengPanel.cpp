@@ -80,7 +80,7 @@ constexpr int kLeftZOrder = 101;
 constexpr int kRightZOrder = 10;
 constexpr double kBurstSpeed = 3;
 constexpr double kRightDelay = 1;
-constexpr const char* kRightTimer = "composeEffect.right";
+constexpr const char* kRightTimer = "composeEffect.right.";
 
 // The chip that flies in and the book that flies out.
 constexpr float kChipFlightFrom = 1.6F;
@@ -98,7 +98,7 @@ constexpr const char* kArrowGlow = "JingLingJieMian/JianTou_Guang";
 // The result: the book and its name over the script's panel.
 constexpr const char* kResultScript = "gui.ui.share.getThing.lua";
 constexpr double kResultDelay = 1.8;
-constexpr const char* kResultTimer = "getCompleteSkillBook";
+constexpr const char* kResultTimer = "getCompleteSkillBook.";
 constexpr Vec2 kResultIconPlace{511, 288};
 constexpr Vec2 kResultNamePlace{561.2F, 266};
 constexpr int kResultNameSize = 18;
@@ -383,22 +383,24 @@ void SkillHeChengPanel::removeSuiPianFromListView(SkillChipModel* /*current*/, c
 // The reveal
 
 void SkillHeChengPanel::getCompleteSkillBook(Node* layer, SkillChipModel* chip) {
-    scheduleOnce(kResultTimer, kResultDelay, [this, layer = Weak{layer}, chip = Retained{chip}] {
-        if (Node* result = LuaManager::getInstance()->loadNodeFromFile(kResultScript)) {
-            SkillBookModel* book = chip ? chip->skillBook() : nullptr;
-            if (JiNengTuBiaoPanel* icon = bookTile(book)) {
-                icon->setPosition(kResultIconPlace);
-                result->addChild(icon);
-            }
-            if (book) {
-                Text* name = Text::create(book->chineseName(), Config::Font::cch, kResultNameSize);
-                name->setPosition(kResultNamePlace);
-                result->addChild(name);
-            }
-            addChild(result, kResultZOrder);
-        }
-        if (layer) layer->removeFromParent();
-    });
+    // Each reveal has its timer, so that one asked for before the last ended still frees the screen.
+    scheduleOnce(kResultTimer + std::to_string(++reveals_), kResultDelay,
+                 [this, layer = Weak{layer}, chip = Retained{chip}] {
+                     if (Node* result = LuaManager::getInstance()->loadNodeFromFile(kResultScript)) {
+                         SkillBookModel* book = chip ? chip->skillBook() : nullptr;
+                         if (JiNengTuBiaoPanel* icon = bookTile(book)) {
+                             icon->setPosition(kResultIconPlace);
+                             result->addChild(icon);
+                         }
+                         if (book) {
+                             Text* name = Text::create(book->chineseName(), Config::Font::cch, kResultNameSize);
+                             name->setPosition(kResultNamePlace);
+                             result->addChild(name);
+                         }
+                         addChild(result, kResultZOrder);
+                     }
+                     if (layer) layer->removeFromParent();
+                 });
 }
 
 void SkillHeChengPanel::composeEffect() {
@@ -406,7 +408,7 @@ void SkillHeChengPanel::composeEffect() {
     composeEffect_ = ViewEffects::playOnce(
         this, findResource(ResourceKind::EffectFrames, kLeftSheet), kLeftFrames,
         {.position = kLeftPlace, .scale = kBurstScale, .zOrder = kLeftZOrder, .speed = kBurstSpeed});
-    scheduleOnce(kRightTimer, kRightDelay, [this] {
+    scheduleOnce(kRightTimer + std::to_string(++bursts_), kRightDelay, [this] {
         playSound(Sound::kComposeEnds);
         ViewEffects::playOnce(
             this, findResource(ResourceKind::EffectFrames, kRightSheet), kRightFrames,

@@ -123,6 +123,8 @@ private:
     FrameFiller filler_{*this, "loadListView"};
     Retained<JiNengTuBiaoPanel> bookIcon_;
     Retained<JiNengTuBiaoPanel> chipIcon_;
+    int reveals_ = 0;
+    int bursts_ = 0;
 };
 
 }  // namespace Quillmoor

@@ -450,6 +450,21 @@ TEST_F(SkillComposeTabTest, WithoutTheBurstsSheetsTheRevealStillEnds) {
     EXPECT_NE(panel->find("gui.ui.share.getThing"), nullptr);
 }
 
+TEST_F(SkillComposeTabTest, ARevealAskedForBeforeTheLastEndedFreesTheScreenToo) {
+    Panel* panel = open(kMore);
+    for (int reveal = 0; reveal < 2; ++reveal) {
+        Node* layer = TouchShield::create(Color{255, 255, 255, 0});
+        panel->addChild(layer, 200);
+        panel->getCompleteSkillBook(layer, chip(kMore));
+        runFor(0.5);
+    }
+    runFor(1.4);
+    EXPECT_EQ(shields(*panel), 0);
+    EXPECT_EQ(std::ranges::count_if(panel->children(),
+                                    [](const Node* child) { return child->name() == "gui.ui.share.getThing"; }),
+              2);
+}
+
 TEST_F(SkillComposeTabTest, TheChipsHolderJumpsAndComesBack) {
     Panel* panel = open(kMore);
     const Vec2 start = panel->panelSuiPianTuBiao()->position();
