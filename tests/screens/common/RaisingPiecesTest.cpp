@@ -80,6 +80,19 @@ TEST_F(RaisingPiecesTest, AHoldActsOnPressThenAfterASecondEveryQuarterUntilRelea
     release();
     EXPECT_EQ(repeats, 3);
     EXPECT_EQ(releases, 2);
+
+    // A button that leaves the stage under the finger ends its hold: the owner still hears of it, once.
+    accept = true;
+    press(button);
+    runFor(1.3);
+    EXPECT_EQ(repeats, 5);
+    const Retained<Button> kept{button};
+    button->removeFromParent();
+    EXPECT_EQ(releases, 3);
+    runFor(1);
+    release();
+    EXPECT_EQ(repeats, 5);
+    EXPECT_EQ(releases, 3);
 }
 
 TEST_F(RaisingPiecesTest, AHoldSpendsMoreAsItGoesOnButNeverMoreThanIsOwned) {
