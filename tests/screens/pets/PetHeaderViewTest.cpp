@@ -70,6 +70,23 @@ TEST_F(PetHeaderViewTest, ASpeciesShowsAtOnceAndAnotherPetOfItRollsThePowerUnder
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
+TEST_F(PetHeaderViewTest, APetThatEvolvedInPlaceShowsItsNewSpecies) {
+    Header* header = open();
+    PetModel* evolving = pet("p7");
+    header->updateWithData(evolving);
+    const PetSprite* before = header->petSprite();
+    // A reply re-reads the same pet as its next species.
+    Json::Value record = json(R"({"id": "p7", "level": 35, "stair": 7, "exp": 0, "maxExp": 3500, "hp": 1972,
+        "att": 461, "def": 232, "speatt": 586, "spedef": 236, "speed": 451,
+        "base": {"hp": 270, "att": 54, "def": 27, "speatt": 54, "spedef": 27, "speed": 45}})");
+    record["pid"] = evolving->race()->evolutionNext().back();
+    ASSERT_TRUE(evolving->updateWithJson(record));
+    header->updateWithData(evolving);
+    EXPECT_NE(header->petSprite(), before);
+    EXPECT_EQ(header->labelMingZi()->text(), evolving->race()->chineseName());
+    EXPECT_EQ(header->labelZhanDouLi()->text(), power(evolving));
+}
+
 TEST_F(PetHeaderViewTest, TheNatureShowsInGoldWhenItRaisesTwoStatsAndAMissingRowLeavesWhatWasShown) {
     addRows<RaceModel>(R"({"id": 9001, "name": "Kettlet", "chinesename": "無名", "quality": 3, "faction": 42,
                           "forward": [[144,270],[144,175],[144,70],[110,175]],

@@ -83,6 +83,9 @@ TEST_F(PetRaisingTest, APressSpendsOneItemAndAHoldSpendsMoreEachTickUntilOneRequ
     EXPECT_EQ(playerOnServer()["item"][kSmallFruit].asInt(), fruits());
     runFor(1);
     EXPECT_EQ(fruits(), owned - 2 - held) << "The release's ticks stopped";
+    EXPECT_EQ(panel->panelJingLingDongHua()->labelZhanDouLi()->text(),
+              std::to_string(panel->currentPet()->getFinalFightingPower()))
+        << "The header shows the power of the level that the reply brought";
 }
 
 TEST_F(PetRaisingTest, TheLineupsTilesShowWhatTheirTabCanDoAndTheOthersKeepTheirDots) {

@@ -192,7 +192,13 @@ void PetInfoFrameworkPanel::quickUpgrade(float /*elapsed*/) {
 void PetInfoFrameworkPanel::onQuickUpgradeReply(PetModel* pet) {
     if (panelDiBan_) panelDiBan_->updateDiBanRedPoint();
     updateAllPetIconRedPoint();
-    if (pet) logLine("[pet] 快速升級成功 消耗個數：%d", quickUpgradeCount_);
+    if (!pet) return;
+    logLine("[pet] 快速升級成功 消耗個數：%d", quickUpgradeCount_);
+    // The ticks raised the level here, but only the reply brings the stats of the new level.
+    if (pet == currentPet_.get()) {
+        changePet(pet, false, false);
+        updateSingleIconInLieBiao(pet);
+    }
 }
 
 void PetInfoFrameworkPanel::playArrowGlows(const RetainedVector<ImageView>& arrows) {

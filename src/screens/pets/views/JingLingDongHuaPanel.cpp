@@ -157,7 +157,8 @@ void JingLingDongHuaPanel::addTacticsBox() {
 
 void JingLingDongHuaPanel::updateWithData(PetModel* pet) {
     if (!pet || !pet->race()) return;
-    if (!pet_ || pet_->raceId() != pet->raceId()) {
+    // A reply re-reads the pet in place, so an evolved pet is the same object of another species.
+    if (!pet_ || shownRaceId_ != pet->raceId()) {
         showNewSpecies(pet);
     } else {
         rollPower(pet->getFinalFightingPower());
@@ -166,6 +167,7 @@ void JingLingDongHuaPanel::updateWithData(PetModel* pet) {
     FontJingLingDengJi_->setText(std::to_string(pet->level()));
     XingJiUIHelper::getInstance()->draw(JieShu_, pet->stair());
     pet_ = pet;
+    shownRaceId_ = pet->raceId();
 }
 
 void JingLingDongHuaPanel::showNewSpecies(PetModel* pet) {

@@ -76,6 +76,8 @@ private:
     Retained<Button> buttonGaiZao_;
     Retained<Text> labelFeature_;
     Retained<PetModel> pet_;
+    /// The species of the sprite shown.
+    std::string shownRaceId_;
     Retained<PetSprite> petSprite_;
     int shownPower_ = -1;
     int newPower_ = 0;
