@@ -78,14 +78,14 @@ GuideHelper& guide() {
 
 template <class Panel>
 void setShown(const Retained<Panel>& panel, bool shown) {
-    if (panel) panel->node()->setVisible(shown);
+    if (Node* node = panel ? panel->node() : nullptr) node->setVisible(shown);
 }
 
 /// The tab panel, made in the holder when there is none or when it is to be made anew. Null when it cannot be made.
 template <class Panel>
 Panel* makeOrKeep(Retained<Panel>& panel, Node* holder, bool rebuild) {
     if (panel && !rebuild) return panel;
-    if (panel) panel->node()->removeFromParent();
+    if (Node* old = panel ? panel->node() : nullptr) old->removeFromParent();
     panel = Panel::create();
     if (panel && holder) holder->addChild(panel->node());
     return panel;
@@ -344,7 +344,8 @@ void SkillFrameworkPanel::onTrainerTab() {
 }
 
 void SkillFrameworkPanel::removeGuideNode() {
-    guide().removeChild(getChildByTag(kGuideTag), GuideHelper::kOverlayName);
+    // The steps of the tabs are placed on the frame itself.
+    guide().removeChild(this, GuideHelper::kOverlayName);
 }
 
 }  // namespace Quillmoor

@@ -32,8 +32,6 @@ public:
     static constexpr const char* kForgetFinished = "ForgetSkillFinished";
     /// Posted by the trainer's training pop-up after each reply.
     static constexpr const char* kMasterSkillLearnExpChange = "MasterSkillLearnExpChange";
-    /// The layout's tag of the guide marks that the screen places.
-    static constexpr int kGuideTag = 10000;
 
     ~SkillFrameworkPanel() override;
 

@@ -166,7 +166,7 @@ void SkillFrameworkPanel::compose(SkillChipModel* chip) {
 void SkillFrameworkPanel::onComposeReply(SkillChipModel* chip, bool composed) {
     composeBusy_ = false;
     if (!composed) return;
-    if (heChengPanel_) {
+    if (heChengPanel_ && heChengPanel_->node()) {
         // Nothing on the screen may be touched while the book is revealed.
         TouchShield* shield = TouchShield::create(Color{255, 255, 255, 0});
         heChengPanel_->node()->addChild(shield, kRevealShieldZOrder);
