@@ -9,6 +9,7 @@
 #include "game/player/conditions/JumpFunction.h"
 #include "screens/pets/info/PetInfoFrameworkPanel.h"
 #include "screens/pets/info/PetInfoScene.h"
+#include "screens/pets/panels/PetInfoDiBanPanel.h"
 #include "screens/skills/SkillFrameworkPanel.h"
 #include "screens/skills/SkillScene.h"
 #include "support/Touching.h"
@@ -90,7 +91,7 @@ TEST_F(FeatureJumpTest, TheWorldFeaturesLeaveHomeForTheJavaMapUntilTheMapSendsTh
     }
 }
 
-TEST_F(FeatureJumpTest, ThePetFeaturesOpenThePetScreenOnTheirViewsBehindTheSpinner) {
+TEST_F(FeatureJumpTest, ThePetFeaturesOpenThePetScreenOnTheirViewsBehindTheSpinnerAndItsBackButtonShowsHome) {
     playToHome();
     const std::string firstPet = currentPetBag()->sortedPetList().front()->id();
     for (const int feature : {501, 502, 503, 504, 505}) {
@@ -102,7 +103,11 @@ TEST_F(FeatureJumpTest, ThePetFeaturesOpenThePetScreenOnTheirViewsBehindTheSpinn
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->panelFramework()->currentView(), feature - 500);
         EXPECT_EQ(screen->panelFramework()->currentPet()->id(), firstPet);
-        screen->removeFromParent();
+
+        app().setHomeVisible(false);
+        tap(screen->panelFramework()->panelDiBan()->buttonFanHui());
+        EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
+        EXPECT_TRUE(isShown("Home"));
     }
 }
 

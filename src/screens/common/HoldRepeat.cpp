@@ -3,29 +3,57 @@
 #include "engine/base/Scheduler.h"
 #include "engine/widgets/Widget.h"
 
+#include <algorithm>
+
 namespace Quillmoor {
+namespace {
+
+constexpr int kSpentPerExtraItem = 3;
+constexpr int kMostItemsPerRepeat = 15;
+
+}  // namespace
+
+int HoldRepeat::batchSize(int spentSoFar, int owned) {
+    return std::min(std::clamp(spentSoFar / kSpentPerExtraItem, 1, kMostItemsPerRepeat), owned);
+}
 
 void HoldRepeat::attach(Widget* button, Node* clock, Handlers handlers, Schedule schedule) {
     if (!button || !clock) return;
     button->setTouchEnabled(true);
-    button->addTouchEventListener([clock = Weak{clock}, handlers = std::move(handlers), schedule = std::move(schedule)](
-                                      Widget*, TouchPhase phase) {
+    // Shared by the touches and the stage: a screen that closes under the finger sends no release, yet what the
+    // repeats spent must still be reported.
+    struct Hold {
+        Weak<Node> clock;
+        Handlers handlers;
+        Schedule schedule;
+        bool down = false;
+
+        void end() {
+            if (!down) return;
+            down = false;
+            if (clock) HoldRepeat::stop(clock.get(), schedule.key);
+            if (handlers.release) handlers.release();
+        }
+    };
+    auto hold = std::make_shared<Hold>(Hold{Weak{clock}, std::move(handlers), std::move(schedule)});
+    button->addTouchEventListener([hold](Widget*, TouchPhase phase) {
         switch (phase) {
             case TouchPhase::Began:
-                if (handlers.press && handlers.press() && clock) {
-                    Scheduler::getInstance()->every(clock.get(), schedule.key, schedule.interval, schedule.firstDelay,
-                                                    [repeat = handlers.repeat](float) {
+                hold->down = true;
+                if (hold->handlers.press && hold->handlers.press() && hold->clock) {
+                    Scheduler::getInstance()->every(hold->clock.get(), hold->schedule.key, hold->schedule.interval,
+                                                    hold->schedule.firstDelay, [repeat = hold->handlers.repeat](float) {
                                                         if (repeat) repeat();
                                                     });
                 }
                 break;
             case TouchPhase::Moved: break;
             case TouchPhase::Ended:
-            case TouchPhase::Cancelled:
-                if (clock) stop(clock.get(), schedule.key);
-                if (handlers.release) handlers.release();
-                break;
+            case TouchPhase::Cancelled: hold->end(); break;
         }
+    });
+    button->setStageHandler([hold](bool onStage) {
+        if (!onStage) hold->end();
     });
 }
 

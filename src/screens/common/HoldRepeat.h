@@ -31,11 +31,16 @@ public:
         std::function<bool()> press;
         /// Each repeat; `stop` from here ends them.
         std::function<void()> repeat;
-        /// After the release or a cancel, in every case. The repeats have been stopped.
+        /// After the release or a cancel, in every case, and when the button leaves the stage while it is held. The
+        /// repeats have been stopped.
         std::function<void()> release;
     };
 
-    /// The repeats are timers of `clock`, so they end with it. The button keeps the handlers.
+    /// How many items a repeat spends: the longer the hold, the more, a third of what it has spent so far, at least 1
+    /// and at most 15, and never more than are owned.
+    static int batchSize(int spentSoFar, int owned);
+
+    /// The repeats are timers of `clock`, so they end with it. The button keeps the handlers, and its stage handler.
     static void attach(Widget* button, Node* clock, Handlers handlers, Schedule schedule);
     static void stop(Node* clock, const std::string& key);
 };

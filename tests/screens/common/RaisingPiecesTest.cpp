@@ -80,6 +80,30 @@ TEST_F(RaisingPiecesTest, AHoldActsOnPressThenAfterASecondEveryQuarterUntilRelea
     release();
     EXPECT_EQ(repeats, 3);
     EXPECT_EQ(releases, 2);
+
+    // A button that leaves the stage under the finger ends its hold: the owner still hears of it, once.
+    accept = true;
+    press(button);
+    runFor(1.3);
+    EXPECT_EQ(repeats, 5);
+    const Retained<Button> kept{button};
+    button->removeFromParent();
+    EXPECT_EQ(releases, 3);
+    runFor(1);
+    release();
+    EXPECT_EQ(repeats, 5);
+    EXPECT_EQ(releases, 3);
+}
+
+TEST_F(RaisingPiecesTest, AHoldSpendsMoreAsItGoesOnButNeverMoreThanIsOwned) {
+    std::vector<int> batches;
+    for (int spent = 0; std::ssize(batches) < 10; spent += batches.back()) {
+        batches.push_back(HoldRepeat::batchSize(spent, 100));
+    }
+    EXPECT_EQ(batches, (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 3, 4}));
+    EXPECT_EQ(HoldRepeat::batchSize(300, 100), 15);
+    EXPECT_EQ(HoldRepeat::batchSize(30, 4), 4);
+    EXPECT_EQ(HoldRepeat::batchSize(0, 0), 0);
 }
 
 TEST_F(RaisingPiecesTest, TheBarRollsThreePercentAFrameFromWhatItShowed) {

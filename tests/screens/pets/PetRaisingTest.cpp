@@ -3,9 +3,16 @@
 #include "core/tables/ResourceModel.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Touches.h"
+#include "game/player/CurrentUser.h"
+#include "game/player/UserModel.h"
 #include "game/player/items/ToolModel.h"
+#include "game/player/user/Reputation.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/common/TongYongQueRenKuang.h"
 #include "screens/pets/PetScreenTest.h"
+#include "screens/pets/info/PetInfoUIHelper.h"
 #include "screens/pets/panels/PetInfoGetCompletePetPanel.h"
 #include "screens/pets/views/JingLingDongHuaPanel.h"
 #include "screens/pets/views/JingLingJinHuaPanel.h"
@@ -182,6 +189,24 @@ TEST_F(PetRaisingTest, AMaterialPetOfMoreStarsThanNeededIsSpentOnlyAfterTheQuest
     }
 }
 
+class PetRaisingOnANarrowScreenTest : public PetScreenTest {
+protected:
+    PetRaisingOnANarrowScreenTest() : PetScreenTest("{}", true) {}
+};
+
+TEST_F(PetRaisingOnANarrowScreenTest, TheMaterialQuestionStandsFurtherLeft) {
+    Panel* panel = open(View::StarUp, "p3");
+    ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p9"});
+    tap(panel->panelJingLingJinJie()->buttonJinJie());
+    ASSERT_NE(scene()->find<Text>("Label_DaWenZi"), nullptr);
+    // The dialog is the scene's child that holds the question.
+    const Node* shown = scene()->find<Text>("Label_DaWenZi");
+    while (shown->parent() != scene()) shown = shown->parent();
+    TongYongQueRenKuang* unmoved = TongYongQueRenKuang::createWithCallbacks(QueRenKuangType::Standard, {});
+    EXPECT_FLOAT_EQ(shown->position().x, unmoved->node()->position().x - 88);
+    EXPECT_FLOAT_EQ(shown->position().y, unmoved->node()->position().y);
+}
+
 TEST_F(PetRaisingTest, AStarUpIsRefusedWithoutAMaterialPetAndARefusedRequestLiftsTheScreen) {
     Panel* panel = open(View::StarUp, "p3");
     ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
@@ -197,6 +222,81 @@ TEST_F(PetRaisingTest, AStarUpIsRefusedWithoutAMaterialPetAndARefusedRequestLift
     tap(panel->panelJingLingJinJie()->buttonJinJie());
     awaitReplies();
     EXPECT_EQ(requestsTo("pet/advance"), 2);
+}
+
+TEST_F(PetRaisingTest, ARefusedStarUpOrEvolutionSendsNothingAndLeavesTheScreenAsItWas) {
+    const struct {
+        int view;
+        const char* pet;
+        const char* material;
+        int goldLeft;
+        const char* refusal;
+    } cases[] = {
+        {View::StarUp, "p3", "p11", 100, "升星石不足"},
+        {View::Evolution, "p7", nullptr, 100, "進化材料不足"},
+    };
+    for (const auto& [view, pet, material, goldLeft, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        const int gold = currentReputation(Reputation::kGold);
+        if (goldLeft >= 0) currentUser()->subReputation(Reputation::kGold, gold - goldLeft);
+        Panel* panel = open(view, pet);
+        if (material) ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{material});
+        const int stars = panel->currentPet()->stair();
+        tap(view == View::StarUp ? panel->panelJingLingJinJie()->buttonJinJie()
+                                 : panel->panelJingLingJinHua()->buttonJinHua());
+        EXPECT_EQ(toast(), refusal);
+        awaitReplies();
+        EXPECT_EQ(requestsTo("pet/advance") + requestsTo("pet/evolution"), 0);
+        EXPECT_EQ(blockLayer(), nullptr);
+        EXPECT_EQ(panel->currentPet()->stair(), stars);
+        if (goldLeft >= 0) currentUser()->addReputation(Reputation::kGold, gold - goldLeft);
+        scene_->removeFromParent();
+    }
+}
+
+TEST_F(PetRaisingTest, APressWhileTheBarRollsIsRefused) {
+    Panel* panel = open(View::LevelUp, "p9");
+    tap(itemSlot(panel));
+    awaitReplies();
+    ASSERT_TRUE(PetInfoUIHelper::getInstance()->getProgressActionState());
+    tap(itemSlot(panel));
+    EXPECT_TRUE(hasLogged("ProgressIsRunning, please wait..."));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 1);
+    ASSERT_TRUE(runUntil([] { return !PetInfoUIHelper::getInstance()->getProgressActionState(); }, 5));
+    tap(itemSlot(panel));
+    awaitReplies();
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 2);
+}
+
+TEST_F(PetRaisingTest, AStarUpPointsTheGuideAtItsButtonAndItsResultAtTheInformationTab) {
+    const struct {
+        const char* step;
+        bool beforeTheReply;
+        const char* material;
+    } cases[] = {{"10031", true, "p11"}, {"1004", false, "p12"}};
+    for (const auto& [step, beforeTheReply, material] : cases) {
+        SCOPED_TRACE(step);
+        setRows<GuideModel>(formatText(R"([{"id": %s, "des": ["Next"]}])", step));
+        GuideManager::getInstance()->clear();
+        Panel* panel = open(View::StarUp, "p3");
+        ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{material});
+        const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+        // The information tab's step may have been offered at the opening already.
+        GuideHelper::getInstance()->removeChild(panel, GuideHelper::kOverlayName);
+        ASSERT_EQ(overlay(), nullptr);
+        tap(panel->panelJingLingJinJie()->buttonJinJie());
+        EXPECT_EQ(overlay() != nullptr, beforeTheReply);
+        awaitReplies();
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->localZOrder(), 100);
+
+        // The guide asks again, and gets the step again.
+        GuideHelper::getInstance()->removeChild(panel, GuideHelper::kOverlayName);
+        GuideManager::postMessage();
+        EXPECT_NE(overlay(), nullptr);
+        scene_->removeFromParent();
+    }
 }
 
 TEST_F(PetRaisingTest, WithoutItsEffectAStarUpOpensItsResultAtOnce) {
@@ -265,14 +365,31 @@ TEST_F(PetRaisingTest, RebirthOpensAtItsLevelForAPetThatIsNotAtWork) {
 TEST_F(PetRaisingTest, ClosingTheScreenWhileARequestIsOutOrASlotIsHeldLeavesNothingBlocked) {
     Panel* panel = open(View::StarUp, "p3");
     ObserverManager::postMessage(JingLingJinJiePanel::kPetChosen, std::string{"p11"});
+    const int gold = currentReputation(Reputation::kGold);
     tap(panel->panelJingLingJinJie()->buttonJinJie());
     // The request keeps the finger off the back button; a logout takes the screen away all the same.
     scene_->removeFromParent();
     scene_ = nullptr;
+    // The screen is gone by the end of the frame, before the reply.
+    runFrames(1);
     awaitReplies();
     runFor(2);
     EXPECT_FALSE(areTouchesBlocked());
     EXPECT_EQ(currentPetBag()->getPetById("p11"), nullptr) << "The star-up went through";
+    EXPECT_LT(currentReputation(Reputation::kGold), gold);
+    EXPECT_EQ(currentReputation(Reputation::kGold), playerOnServer()["user"]["gold"].asInt())
+        << "and its price is known without the screen";
+
+    panel = open(View::Evolution, "p7");
+    const int beforeEvolution = currentReputation(Reputation::kGold);
+    tap(panel->panelJingLingJinHua()->buttonJinHua());
+    scene_->removeFromParent();
+    scene_ = nullptr;
+    runFrames(1);
+    awaitReplies();
+    ASSERT_EQ(requestsTo("pet/evolution"), 1);
+    EXPECT_LT(currentReputation(Reputation::kGold), beforeEvolution);
+    EXPECT_EQ(currentReputation(Reputation::kGold), playerOnServer()["user"]["gold"].asInt());
 
     panel = open(View::LevelUp, "p9");
     const int owned = fruits();
@@ -286,6 +403,10 @@ TEST_F(PetRaisingTest, ClosingTheScreenWhileARequestIsOutOrASlotIsHeldLeavesNoth
     awaitReplies();
     EXPECT_EQ(fruits(), owned - 3) << "The press and two ticks; none after the screen went";
     EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
+    EXPECT_EQ(requestsTo("pet/addexpbytool"), 2);
+    EXPECT_EQ(sent("pet/addexpbytool").parameter("number"), "2")
+        << "What the ticks spent is reported as the screen goes";
+    EXPECT_EQ(fruits(), playerOnServer()["item"][kSmallFruit].asInt());
 }
 
 }  // namespace

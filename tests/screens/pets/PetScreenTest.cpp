@@ -1,9 +1,14 @@
 #include "screens/pets/PetScreenTest.h"
 
+#include "core/config/Config.h"
 #include "core/tables/UIInfoModel.h"
+#include "engine/animation/ArmatureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Touches.h"
+#include "game/pets/tables/RaceModel.h"
 #include "game/player/events/EventManager.h"
+#include "game/social/guide/GuideHelper.h"
 #include "game/social/guide/GuideManager.h"
 #include "screens/common/TongYongQueRenKuang.h"
 #include "screens/pets/views/JingLingDongHuaPanel.h"
@@ -16,8 +21,6 @@
 
 namespace Testing {
 namespace {
-
-using ::testing::HasSubstr;
 
 TEST_F(PetScreenTest, EachViewOpensWithItsHeaderItsListAndItsTab) {
     const struct {
@@ -243,7 +246,8 @@ TEST_F(PetScreenTest, AComposedFragmentsTileChangesEvenWhenADragMovedTheChoiceOf
         EXPECT_TRUE(hasLogged("[failed] listview is scrolling, stop change petchip index = 0"));
 
         ObserverManager::postMessage(notification);
-        EXPECT_EQ(chipTiles(panel), std::string{tiles} == "both" ? first + " " + second : first);
+        const std::string both = formatText("%s %s", first, second);
+        EXPECT_EQ(chipTiles(panel), std::string{tiles} == "both" ? both : first);
         EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), std::string{shown} == "first" ? first : second);
         scene_->removeFromParent();
     }
@@ -313,6 +317,7 @@ TEST_F(PetScreenTest, AComposedPetJoinsTheEndOfTheListAsNew) {
 TEST_F(PetScreenTest, ComposingRemovesItsOwnTileThoughAnotherFragmentWasChosenBeforeTheReport) {
     Panel* panel = open(View::Compose);
     ASSERT_EQ(chipTiles(panel), "101002 101010");
+    EXPECT_TRUE(panel->panelDiBan()->imageHeChengRedPoint()->isVisible());
     tap(panel->panelJingLingHeCheng()->buttonHeCheng());
     awaitReplies();
     EXPECT_EQ(requestsTo("pet/merge"), 1);
@@ -325,6 +330,7 @@ TEST_F(PetScreenTest, ComposingRemovesItsOwnTileThoughAnotherFragmentWasChosenBe
     EXPECT_EQ(chipTiles(panel), "101010");
     EXPECT_EQ(panel->currentChip()->itemId(), "101010");
     EXPECT_EQ(panel->panelJingLingHeCheng()->fragmentId(), "101010");
+    EXPECT_FALSE(panel->panelDiBan()->imageHeChengRedPoint()->isVisible()) << "No fragment is complete now";
 }
 
 TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRunning) {
@@ -342,6 +348,25 @@ TEST_F(PetScreenTest, ClosingTheScreenAtAnyFrameStopsItsFillsAndLeavesNothingRun
         runFrames(2);
     }
     EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+TEST_F(PetScreenTest, ClosingTheScreenUnloadsTheEffectsOfItsHeader) {
+    Panel* panel = open(View::Information, "p9");
+    const int quality = panel->currentPet()->race()->quality();
+    ASSERT_GT(quality, 1) << "Grey has no effect to unload";
+    const std::string colour = Config::Pet::colorNames[quality - 1];
+    const std::string folder = "ui/animation/home/PetEffect" + colour + "/" + colour + "Method/";
+    const std::string sheet = folder + "fazhenhong0.plist";
+    const std::string armature = folder + colour + "Method.json";
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->hasSheet(sheet));
+    ASSERT_TRUE(ArmatureCache::getInstance()->hasFile(armature));
+
+    tap(panel->panelDiBan()->buttonFanHui());
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSheet(sheet)) << "The screen still holds its header";
+    scene_ = nullptr;
+    runFrames(2);
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSheet(sheet));
+    EXPECT_FALSE(ArmatureCache::getInstance()->hasFile(armature));
 }
 
 TEST_F(PetScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
@@ -381,6 +406,33 @@ TEST_F(PetScreenTest, GuideNotificationsEndAndPlaceTheirStepsAgain) {
     EXPECT_EQ(panel->currentView(), View::Information);
 }
 
+TEST_F(PetScreenTest, TheGuideLeadsFromTheLevelUpTabToAnItemAndBack) {
+    GuideManager::getInstance()->clear();
+    GuideManager::getInstance()->addGuide("102");
+    Panel* panel = open(View::Information, "p9");
+    const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+    const auto pointsAt = [&](const Node* target) {
+        const Node* ring = overlay() ? overlay()->find("Image_Ring") : nullptr;
+        return ring && distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(target)) < 20;
+    };
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(pointsAt(tab(panel, View::LevelUp)));
+
+    tap(tab(panel, View::LevelUp));
+    runFrames(2);
+    EXPECT_EQ(panel->currentView(), View::LevelUp);
+    EXPECT_TRUE(GuideManager::getInstance()->isGuideFinished("603"));
+    runFor(kSlide);
+    Button* slot = panel->panelJingLingShengJi()->panelsSuoXuWuPin().front();
+    EXPECT_TRUE(pointsAt(slot));
+
+    tap(slot);
+    awaitReplies();
+    runFrames(2);
+    EXPECT_TRUE(GuideManager::getInstance()->isGuideFinished("604"));
+    EXPECT_TRUE(pointsAt(panel->panelDiBan()->buttonFanHui()));
+}
+
 TEST_F(PetScreenTest, ScriptsOpenTheScreenAndPickItsPet) {
     lua(R"(
         petScreen = qm.PetInfoScene:create(3, "p2")
@@ -411,6 +463,7 @@ TEST_F(NarrowScreenTest, TheScreenAndItsViewsMoveLeftAndTheViewsShrink) {
     EXPECT_FLOAT_EQ(panel->nodeMianBan()->scaleX(), 0.95F);
     EXPECT_EQ(panel->nodeMianBan()->position(), Vec2(-50, 0));
     EXPECT_EQ(panel->panelJingLingJinHua()->node()->position(), Vec2(44, 0));
+    EXPECT_GE(panel->panelDiBan()->buttonFanHui()->toWorld({0, 0}).x, 0) << "The back button stays whole";
 
     tap(tab(panel, View::StarUp));
     runFor(kSlide);

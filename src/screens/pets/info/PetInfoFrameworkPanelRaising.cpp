@@ -57,6 +57,12 @@ bool fails(const ConditionList* conditions) {
     return conditions && !conditions->check();
 }
 
+/// The server has taken the star stones of the step; the bag learns of it here.
+void spendStarStones(const std::string& advanceId) {
+    const PetAdvanceModel* step = advanceId.empty() ? nullptr : findRow<PetAdvanceModel>(advanceId);
+    if (step && step->conditionCost()) step->conditionCost()->execute();
+}
+
 }  // namespace
 
 Node* PetInfoFrameworkPanel::addBlockLayer() {
@@ -121,6 +127,8 @@ void PetInfoFrameworkPanel::doShengXing() {
                      if (panel) {
                          panel->onStarUpReply(advanced, message, blockLayer, advanceId);
                      } else {
+                         // The stones are gone on the server even when the screen closed before the reply.
+                         if (advanced) spendStarStones(advanceId);
                          blockLayer->removeFromParent();
                      }
                  });
@@ -136,9 +144,7 @@ void PetInfoFrameworkPanel::onStarUpReply(PetModel* pet, const std::string& mess
         return;
     }
     playSound(Sound::kStarUp);
-    // The server has taken the star stones; the bag learns of it here.
-    const PetAdvanceModel* step = advanceId.empty() ? nullptr : findRow<PetAdvanceModel>(advanceId);
-    if (step && step->conditionCost()) step->conditionCost()->execute();
+    spendStarStones(advanceId);
     initAdvanceEffect(blockLayer);
     petAdvanceSuccess(pet);
     if (panelDiBan_) panelDiBan_->updateDiBanRedPoint();
@@ -188,7 +194,12 @@ void PetInfoFrameworkPanel::onEvolutionPressed() {
     if (fails(conditions)) return Utils::Tavin2d::showMessage(kNoEvolutionMaterials);
     pet->evolution(panelJingLingJinHua_->selectedPetId(), target->raceId(),
                    [panel = Weak{this}, conditions](PetModel* evolved, const std::string& message) {
-                       if (panel) panel->onEvolutionReply(evolved, message, conditions);
+                       if (panel) {
+                           panel->onEvolutionReply(evolved, message, conditions);
+                       } else if (evolved && conditions) {
+                           // The materials are gone on the server even when the screen closed before the reply.
+                           conditions->execute();
+                       }
                    });
 }
 

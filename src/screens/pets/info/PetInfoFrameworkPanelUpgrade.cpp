@@ -27,11 +27,9 @@ constexpr const char* kItemDialog = "gui/ui/dialogs/ToolInfoDialog";
 constexpr const char* kAtTrainerLevel = "精靈等級不能高于訓練師等級";
 constexpr const char* kNoItemsLeft = "物品不足";
 
-// The hold spends more items a tick the longer it lasts: a third of what it has spent, 1 to 15.
+// The hold spends more items a tick the longer it lasts (`HoldRepeat::batchSize`).
 constexpr double kFirstTickDelay = 1.0;
 constexpr double kTickInterval = 0.25;
-constexpr int kSpentPerStep = 3;
-constexpr int kMostItemsPerTick = 15;
 
 constexpr const char* kArrowGlow = "JingLingJieMian/JianTou_Guang";
 constexpr const char* kBarGlow = "JingLingJieMian/ShengJi_JinDuTiao";
@@ -167,7 +165,7 @@ void PetInfoFrameworkPanel::quickUpgrade(float /*elapsed*/) {
         return HoldRepeat::stop(holdClock(), quickUpgradeKey_);
     }
 
-    const int allowed = std::min(std::clamp(quickUpgradeCount_ / kSpentPerStep, 1, kMostItemsPerTick), owned);
+    const int allowed = HoldRepeat::batchSize(quickUpgradeCount_, owned);
     bool levelled = false;
     int used = 0;
     while (used < allowed) {
