@@ -128,7 +128,7 @@ TEST_F(FeatureJumpTest, TheSkillFeaturesOpenTheSkillScreenOnTheirTabsOnceTheShar
         EXPECT_EQ(screen->panelFramework()->currentPet()->id(), firstPet);
         EXPECT_NE(SpriteFrameCache::getInstance()->find("images/share/JiNeng_DiBan.png"), nullptr);
 
-        AppController::home()->setVisible(false);
+        app().setHomeVisible(false);
         tap(screen->panelFramework()->buttonFanHui());
         EXPECT_EQ(screen->parent(), nullptr);
         EXPECT_TRUE(isShown("Home"));

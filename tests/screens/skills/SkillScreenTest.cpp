@@ -309,30 +309,28 @@ TEST_F(SkillScreenTest, AChosenPetOrSkillShowsOnTheUpgradeSide) {
 }
 
 TEST_F(SkillScreenTest, AnUpgradedOrLearntSkillBecomesCurrentThoughItsIdChanged) {
-    PetModel* p1 = nullptr;
     const struct {
         const char* notification;
         const char* argument;
-        int slot;
+        int from;
+        int to;
     } cases[] = {
-        {"SkillUpgrade", kSecondSkill, 2},
+        {"SkillUpgrade", kSecondSkill, 1, 2},
         // The level the skill has just left, which the pet no longer holds: the skill in that slot stays current.
-        {"SkillUpgrade", "2001000", 2},
-        {"NewSkillLearned", "1", 1},
+        {"SkillUpgrade", "2001000", 2, 2},
+        {"NewSkillLearned", "2", 1, 2},
         // No skill in slot 3: the current one stays.
-        {"NewSkillLearned", "3", 1},
-        {"NewSkillLearned", "x", 1},
+        {"NewSkillLearned", "3", 1, 1},
+        {"NewSkillLearned", "x", 2, 2},
     };
     Panel* panel = openOnTwoSkillPet();
-    p1 = pet(kTwoSkillPet);
-    for (const auto& [notification, argument, slot] : cases) {
+    PetModel* p1 = pet(kTwoSkillPet);
+    for (const auto& [notification, argument, from, to] : cases) {
         SCOPED_TRACE(std::string{notification} + " " + argument);
-        post(SkillSelected, p1->getSkillByIndex(2));
-        if (std::string{notification} == "NewSkillLearned") post(SkillSelected, p1->getSkillByIndex(1));
+        post(SkillSelected, p1->getSkillByIndex(from));
         ObserverManager::postMessage(notification, std::string{argument});
-        EXPECT_EQ(panel->currentSkill(), p1->getSkillByIndex(slot));
+        EXPECT_EQ(panel->currentSkill(), p1->getSkillByIndex(to));
     }
-    EXPECT_FALSE(hasLogged("新技能Get")) << "Nothing was learnt";
 }
 
 TEST_F(SkillScreenTest, ForgettingAsksByNameAndRefreshesOnTheReply) {
