@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Touches.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/player/items/ItemManager.h"
@@ -162,8 +163,8 @@ TEST_F(SkillScreenTest, TheBackingIsLaidOutSoThatEachButtonCanBeRead) {
     const auto box = [](const Node* node) {
         return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
     };
-    const Node* buttons[] = {panel->buttonFanHui(), panel->buttonXiangXiXinXi(), panel->buttonHeCheng(),
-                             panel->buttonZhuJueJiNeng()};
+    const Button* buttons[] = {panel->buttonFanHui(), panel->buttonXiangXiXinXi(), panel->buttonHeCheng(),
+                               panel->buttonZhuJueJiNeng()};
     const Rect screen{{0, 0}, Stage::getInstance()->visibleSize()};
     for (const Node* one : buttons) {
         for (const Node* other : buttons) {
@@ -174,9 +175,15 @@ TEST_F(SkillScreenTest, TheBackingIsLaidOutSoThatEachButtonCanBeRead) {
         const Rect part = box(one);
         EXPECT_TRUE(screen.contains(part.origin) && screen.contains({part.right(), part.top()})) << one->name();
     }
-    // The tab panels stand below the buttons, and the question over everything.
-    EXPECT_GT(panel->nodeDialog()->localZOrder(), panel->nodeLeft()->localZOrder());
-    EXPECT_GT(panel->nodeDialog()->localZOrder(), panel->nodeRight()->localZOrder());
+    // No tab's panel covers them.
+    for (const auto open : {&Panel::buttonXiangXiXinXi, &Panel::buttonHeCheng, &Panel::buttonZhuJueJiNeng}) {
+        tap((panel->*open)());
+        for (const Button* button : buttons) {
+            const RetainedVector<Widget> hit = Touches::widgetsAt(centerOf(button));
+            ASSERT_FALSE(hit.empty());
+            EXPECT_EQ(hit.front(), button) << button->name() << " under " << hit.front()->name();
+        }
+    }
 }
 
 TEST_F(SkillScreenTest, TabFourShowsNoPetUntilTheSceneIsGivenOne) {
@@ -410,6 +417,9 @@ TEST_F(ComposeTest, ComposingRevealsTheBookAndThenCountsOrDropsTheChip) {
         post(SkillChipComposeRequested, composed);
         EXPECT_TRUE(hasLogged("正在合成，稍等"));
         awaitReplies();
+        // The reveal keeps everything from touches, the tabs too.
+        tap(panel->buttonXiangXiXinXi());
+        EXPECT_EQ(panel->tab(), Panel::Compose);
         EXPECT_EQ(requestsTo("item/mergeskillbook"), before + 1);
         EXPECT_EQ(sent("item/mergeskillbook").parameter("id"), kEnoughChips);
         EXPECT_FALSE(panel->composeBusy());
@@ -546,8 +556,8 @@ TEST_F(NarrowSkillScreenTest, TheScreenMovesLeftAndItsBackingShrinks) {
     const Node* backdrop = panel->widgetDiBan()->root()->find("Image_17");
     ASSERT_NE(backdrop, nullptr);
     EXPECT_FLOAT_EQ(backdrop->scaleX(), 0.95F);
-    EXPECT_EQ(backdrop->position(), Vec2(568 + 30, 280 + 3));
-    EXPECT_EQ(panel->buttonFanHui()->position(), Vec2(150 + 30, 600));
+    EXPECT_EQ(backdrop->position(), Vec2(568 + 30, 610 + 3));
+    EXPECT_EQ(panel->buttonFanHui()->position(), Vec2(150 + 30, 614));
     // Still wholly on the screen.
     EXPECT_GE(panel->buttonFanHui()->toWorld({0, 0}).x, 0);
 }
