@@ -19,7 +19,6 @@ constexpr const char* kFrameFile = "hechengButtonFrame/hecheng.json";
 constexpr const char* kFrameSheet = "hechengButtonFrame/hechengFrame.plist";
 constexpr const char* kFrameName = "hecheng_frame";
 constexpr const char* kMovement = "Main";
-constexpr int kHaloZOrder = -1;
 constexpr int kFrameZOrder = 100;
 
 Armature* addGlowPart(UINode& owner, Node* parent, const char* file, const char* sheet, const char* name, Vec2 at,
@@ -48,6 +47,7 @@ Node* ViewEffects::playOnce(Node* parent, const std::string& sheet, const std::s
     effect->setAnchorPoint(placing.anchor);
     effect->setPosition(placing.position);
     effect->setScale(placing.scale);
+    if (placing.speed > 0) effect->setSpeed(placing.speed);
     parent->addChild(effect, placing.zOrder);
     effect->playAnimationOnce([effect, done = std::move(done)] {
         Retained<Node> keep{effect};
@@ -63,9 +63,9 @@ void ViewEffects::hop(Node* node) {
         {Actions::moveBy(0.03, {0, -30}), Actions::moveBy(0.04, {0, 50}), Actions::moveBy(0.12, {0, -20})}));
 }
 
-void ButtonGlow::build(UINode& owner, Node* button, Node* parent, Vec2 haloOffset) {
+void ButtonGlow::build(UINode& owner, Node* button, Node* parent, Vec2 haloOffset, int haloZOrder) {
     if (!button || !parent) return;
-    halo_ = addGlowPart(owner, parent, kHaloFile, kHaloSheet, kHaloName, button->position() + haloOffset, kHaloZOrder);
+    halo_ = addGlowPart(owner, parent, kHaloFile, kHaloSheet, kHaloName, button->position() + haloOffset, haloZOrder);
     frame_ = addGlowPart(owner, parent, kFrameFile, kFrameSheet, kFrameName, button->position(), kFrameZOrder);
 }
 

@@ -23,6 +23,8 @@ struct Placing {
     Vec2 anchor{0.5F, 0.5F};
     float scale = 1;
     int zOrder = 0;
+    /// The frame rate's factor; 0 keeps the sprite's own.
+    double speed = 0;
 };
 
 /// Plays the frames of a sheet once and takes the sprite away; then `done` runs. Without the sheet, `done` runs at
@@ -40,8 +42,11 @@ void hop(Node* node);
 /// and a frame over it. They are hidden until `setVisible(true)`. Their sheets are unloaded with the owning view.
 class ButtonGlow {
 public:
+    /// The raising views keep the halo behind the button.
+    static constexpr int kHaloBehind = -1;
+
     /// `haloOffset` is the halo's place from the button's. Nothing is added without the armature files.
-    void build(UINode& owner, Node* button, Node* parent, Vec2 haloOffset);
+    void build(UINode& owner, Node* button, Node* parent, Vec2 haloOffset, int haloZOrder = kHaloBehind);
     void setVisible(bool visible);
     Armature* halo() const { return halo_.get(); }
     Armature* frame() const { return frame_.get(); }
