@@ -30,8 +30,6 @@ public:
 
     /// Posted, with nothing, when a forget reply has come, whatever it says.
     static constexpr const char* kForgetFinished = "ForgetSkillFinished";
-    /// Posted by the trainer's training pop-up after each reply.
-    static constexpr const char* kMasterSkillLearnExpChange = "MasterSkillLearnExpChange";
 
     ~SkillFrameworkPanel() override;
 

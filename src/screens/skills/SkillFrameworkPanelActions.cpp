@@ -15,6 +15,7 @@
 #include "game/skills/SkillModel.h"
 #include "screens/common/JiNengXueXiTanBan.h"
 #include "screens/common/TongYongQueRenKuang.h"
+#include "screens/skills/MasterSkillShengJiPanel.h"
 #include "screens/skills/SkillFrameworkPanel.h"
 #include "screens/skills/SkillHeChengPanel.h"
 #include "screens/skills/SkillLieBiaoPanel.h"
@@ -54,7 +55,7 @@ void SkillFrameworkPanel::subscribe() {
                                        [this](const std::string& skillId) { onSkillUpgraded(skillId); });
     ObserverManager::addObserverString(JiNengXueXiTanBan::kSkillLearned, this,
                                        [this](const std::string& slot) { onSkillLearned(slot); });
-    ObserverManager::addObserver(kMasterSkillLearnExpChange, this, [this] {
+    ObserverManager::addObserver(MasterSkillShengJiPanel::kExpChanged, this, [this] {
         const UserModel* user = currentUser();
         showMasterSkillRedPoint(user && user->showMasterSkillRedPoint());
     });

@@ -16,6 +16,7 @@
 #include "game/social/guide/GuideManager.h"
 #include "game/social/guide/GuideModel.h"
 #include "screens/common/TongYongQueRenKuang.h"
+#include "screens/skills/MasterSkillShengJiPanel.h"
 #include "screens/skills/SkillFrameworkPanel.h"
 #include "screens/skills/SkillHeChengPanel.h"
 #include "screens/skills/SkillLieBiaoPanel.h"
@@ -292,7 +293,7 @@ TEST_F(SkillScreenTest, TheTabsDotsShowWhatIsReady) {
     EXPECT_EQ(upgrade->position(), Vec2(220, 52));
 
     currentUser()->subReputation(Reputation::kTrainingPoints, 4950);
-    ObserverManager::postMessage(Panel::kMasterSkillLearnExpChange);
+    ObserverManager::postMessage(MasterSkillShengJiPanel::kExpChanged);
     EXPECT_FALSE(trainer->isVisible());
     panel->showHeChengRedPoint(false);
     EXPECT_FALSE(compose->isVisible());
@@ -386,6 +387,46 @@ TEST_F(SkillScreenTest, ForgettingAsksByNameAndRefreshesOnTheReply) {
         }
         scene_->removeFromParent();
     }
+}
+
+TEST_F(SkillScreenTest, ByTouchesASkillIsChosenAndForgottenAndABookComposed) {
+    Panel* panel = open(Panel::Details);
+    PetModel* p1 = pet(kTwoSkillPet);
+    ASSERT_EQ(panel->currentPet(), p1);
+    SkillLieBiaoPanel* list = panel->jiNengLieBiaoPanel();
+    SkillShengJiPanel* upgrade = panel->shengJiPanel();
+
+    tap(list->itemList()[1]);
+    EXPECT_EQ(panel->currentSkill(), p1->getSkillByIndex(2));
+    EXPECT_EQ(upgrade->skill(), p1->getSkillByIndex(2));
+    tap(upgrade->buttonYiWang());
+    TongYongQueRenKuang* asking = question(panel);
+    ASSERT_NE(asking, nullptr);
+    tap(asking->buttonQueRen());
+    awaitReplies();
+    EXPECT_EQ(sent("pet/forgetskill").parameter("sid"), kSecondSkill);
+    EXPECT_EQ(p1->getSkillByIndex(2), nullptr);
+    EXPECT_EQ(upgrade->skill(), p1->getFirstSkill());
+    EXPECT_EQ(list->currentIndex(), 1);
+    runFor(0.5);
+
+    tap(panel->buttonHeCheng());
+    runFrames(5);
+    tap(panel->heChengPanel()->buttonHeCheng());
+    awaitReplies();
+    EXPECT_EQ(sent("item/mergeskillbook").parameter("id"), kEnoughChips);
+    runFor(3);
+    EXPECT_EQ(ItemManager::getInstance()->getItemCount(kEnoughChips), 2);
+    EXPECT_EQ(panel->currentSkillChip(), chip(kEnoughChips));
+    EXPECT_FALSE(dot(panel->buttonHeCheng(), kComposeDotTag)->isVisible());
+    // The book shows until its panel is closed; then the tabs answer again.
+    Node* result = panel->heChengPanel()->find("gui.ui.share.getThing");
+    ASSERT_NE(result, nullptr);
+    tap(result->find("Button_Close"));
+    tap(panel->buttonXiangXiXinXi());
+    EXPECT_EQ(panel->tab(), Panel::Details);
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
+    EXPECT_FALSE(hasLogged("not found")) << log();
 }
 
 class ComposeTest : public SkillScreenTest {
