@@ -515,6 +515,28 @@ TEST_F(SkillScreenTest, TheBackButtonClosesTheScreenAndTellsThePetScreen) {
     EXPECT_EQ(closed.get(), nullptr) << "Nothing keeps the screen";
 }
 
+TEST_F(SkillScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
+    const auto openAndClose = [this] {
+        Panel* panel = open(Panel::Details);
+        tap(panel->buttonHeCheng());
+        runFrames(5);
+        tap(panel->buttonZhuJueJiNeng());
+        tap(panel->buttonXiangXiXinXi());
+        post(SkillForgetRequested, panel->currentSkill());
+        tap(question(panel)->buttonQuXiao());
+        runFor(0.5);
+        tap(panel->buttonFanHui());
+        EXPECT_EQ(scene_->parent(), nullptr);
+        scene_ = nullptr;
+        runFor(1);
+    };
+    // The first opening fills the caches of tables, layouts and pictures.
+    openAndClose();
+    const std::size_t before = Object::liveCount();
+    for (int opening = 0; opening < 3; ++opening) openAndClose();
+    EXPECT_LE(Object::liveCount(), before);
+}
+
 TEST_F(SkillScreenTest, AScreenClosedBeforeItsAnswerCameIsLeftAlone) {
     for (const char* path : {"pet/forgetskill", "item/mergeskillbook"}) {
         SCOPED_TRACE(path);
