@@ -1,4 +1,5 @@
 #include "screens/skills/SkillHeChengPanel.h"
+#include "screens/common/ListTile.h"
 
 #include <array>
 
@@ -37,12 +38,8 @@ constexpr const char* kChipSuffix = "碎片";
 /// The chip's own name stands in the second label; the first stays blank.
 constexpr const char* kBlankName = " ";
 
-// The chip list along the bottom. Tiles overlap a little, shrink while pressed, and a touch that travelled further
-// than the reach was a drag of the list.
+// The chip list along the bottom. Tiles overlap a little.
 constexpr float kItemMargin = -10;
-constexpr float kTileScale = 0.8F;
-constexpr float kPressedTileScale = 0.64F;
-constexpr float kTapReach = 15;
 
 // The counts, outlined so that they read over the icons.
 constexpr int kCountOutline = 3;
@@ -231,7 +228,7 @@ void SkillHeChengPanel::addTile(SkillChipModel* chip, const ItemModel& owned) {
     if (!tile) return;
     const int place = static_cast<int>(tiles_.size());
     tile->setUserData(chip);
-    tile->setScale(kTileScale);
+    tile->setScale(ListTile::kScale);
     tile->setAnchorPoint({0.5F, 0.5F});
     tile->setTag(place);
     tile->setRedPointVisible(owned.canComposite());
@@ -246,14 +243,7 @@ void SkillHeChengPanel::addTile(SkillChipModel* chip, const ItemModel& owned) {
 }
 
 void SkillHeChengPanel::onTileTouched(JiNengTuBiaoPanel* tile, float travel, TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::Began: tile->setScale(kPressedTileScale); return;
-        case TouchPhase::Moved: return;
-        case TouchPhase::Cancelled: tile->setScale(kTileScale); return;
-        case TouchPhase::Ended: break;
-    }
-    tile->setScale(kTileScale);
-    if (travel > kTapReach) return;
+    if (!ListTile::follow(tile, phase) || !ListTile::isTap(travel)) return;
     playSound(Sound::kButton);
     setSuiPianSelected(tile->tag());
     auto* chip = dynamic_cast<SkillChipModel*>(tile->userData());

@@ -1,4 +1,5 @@
 #include "screens/skills/SkillLieBiaoPanel.h"
+#include "screens/common/ListTile.h"
 
 #include <charconv>
 
@@ -41,10 +42,6 @@ constexpr const char* kForgetFinished = "ForgetSkillFinished";
 
 // The pet list: its tiles overlap a little.
 constexpr float kItemMargin = -10;
-constexpr float kTileScale = 0.8F;
-constexpr float kPressedTileScale = 0.64F;
-/// A touch that ends further than this from where it began was a drag of the list, not a tap.
-constexpr float kTapReach = 15.0F;
 constexpr int kFirstStarredStair = 2;
 
 // Where the list scrolls to show a chosen pet: the first seven tiles need no scroll, the last ones the whole.
@@ -209,7 +206,7 @@ void SkillLieBiaoPanel::addPetTile(int position) {
     JingLingTouXiangPanel* tile = JingLingTouXiangPanel::create(JingLingTouXiangType::Listed);
     if (!tile) return;
     tile->updateWithData(pet);
-    tile->setScale(kTileScale);
+    tile->setScale(ListTile::kScale);
     tile->setAnchorPoint({0.5F, 0.5F});
     tile->setTag(position);
     tile->setRedPointVisible(pet->canSkillUpgrade() || pet->canLearnSkill());
@@ -244,29 +241,21 @@ JingLingTouXiangPanel* SkillLieBiaoPanel::petTileAt(int position) const {
 }
 
 void SkillLieBiaoPanel::onPetTileTouched(JingLingTouXiangPanel* tile, float travel, TouchPhase phase) {
+    // Every touch of a tile but a tap on the pet shown points the guide at the second slot again.
+    if (!ListTile::follow(tile, phase) || !ListTile::isTap(travel)) return guideToSecondSlot();
     const int position = tile->tag();
-    bool samePet = false;
-    switch (phase) {
-        case TouchPhase::Began: tile->setScale(kPressedTileScale); break;
-        case TouchPhase::Moved: break;
-        case TouchPhase::Cancelled: tile->setScale(kTileScale); break;
-        case TouchPhase::Ended:
-            tile->setScale(kTileScale);
-            if (travel > kTapReach || position < 0 || position >= std::ssize(pets_)) break;
-            selectedPetIndex_ = position;
-            playSound(Sound::kButton);
-            setPetSelected(position);
-            PetModel* pet = pets_[position];
-            samePet = pet_ && pet_->id() == pet->id();
-            if (samePet) break;
-            bounce_ = true;
-            if (SkillModel* first = pet->getFirstSkill()) {
-                updateViewWithPet(pet, first->id(), false);
-                ObserverManager_Old::getInstance()->postMessage(SkillPetSelected, pet);
-            }
-            break;
+    if (position < 0 || position >= std::ssize(pets_)) return guideToSecondSlot();
+    selectedPetIndex_ = position;
+    playSound(Sound::kButton);
+    setPetSelected(position);
+    PetModel* pet = pets_[position];
+    if (pet_ && pet_->id() == pet->id()) return;
+    bounce_ = true;
+    if (SkillModel* first = pet->getFirstSkill()) {
+        updateViewWithPet(pet, first->id(), false);
+        ObserverManager_Old::getInstance()->postMessage(SkillPetSelected, pet);
     }
-    if (!samePet) guideToSecondSlot();
+    guideToSecondSlot();
 }
 
 void SkillLieBiaoPanel::guideToSecondSlot() {

@@ -7,6 +7,7 @@
 #include "game/pets/PetModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/items/ItemManager.h"
+#include "screens/common/ListTile.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/pets/info/PetInfoFrameworkPanel.h"
 #include "screens/pets/panels/PetInfoJingLingLieBiaoPanel.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr FeatureId kEvolution{504};
 
-constexpr float kTileScale = 0.8F;
-constexpr float kPressedTileScale = 0.64F;
-/// A touch that ends further than this from where it began was a drag of the list, not a tap.
-constexpr float kTapReach = 15.0F;
 constexpr Vec2 kTileInItem{50, 50};
 
 // Where the list scrolls to show a chosen pet: the first items need no scroll, the last ones the whole.
@@ -107,7 +104,7 @@ JingLingTouXiangPanel* PetInfoFrameworkPanel::createJingLingTouXiangPanel(int in
     PetModel* pet = petList_[index];
     JingLingTouXiangPanel* tile = JingLingTouXiangPanel::create(JingLingTouXiangType::Listed);
     if (!tile) return nullptr;
-    tile->setScale(kTileScale);
+    tile->setScale(ListTile::kScale);
     tile->setAnchorPoint({0.5F, 0.5F});
     tile->updateWithData(pet);
     tile->setNew(pet->isNew());
@@ -122,19 +119,11 @@ JingLingTouXiangPanel* PetInfoFrameworkPanel::createJingLingTouXiangPanel(int in
 }
 
 void PetInfoFrameworkPanel::onPetTileTouched(JingLingTouXiangPanel* tile, float travel, TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::Began:
-            playSound(Sound::kButton);
-            tile->setScale(kPressedTileScale);
-            return;
-        case TouchPhase::Moved: return;
-        case TouchPhase::Cancelled: tile->setScale(kTileScale); return;
-        case TouchPhase::Ended: break;
-    }
+    if (phase == TouchPhase::Began) playSound(Sound::kButton);
+    if (!ListTile::follow(tile, phase)) return;
     logLine("[listener] JingLingTouXiangPanelLieBiao ");
-    tile->setScale(kTileScale);
     const int index = tile->tag();
-    if (travel > kTapReach || index < 0 || index >= static_cast<int>(petList_.size())) return;
+    if (!ListTile::isTap(travel) || index < 0 || index >= static_cast<int>(petList_.size())) return;
     if (tile->pet() && currentPet_ && tile->pet()->id() == currentPet_->id()) return;
     set_currentPet(petList_[index]);
     currentPet_->set_isNew(false);
@@ -259,7 +248,7 @@ void PetInfoFrameworkPanel::addChipTile(int index) {
     Node* icon = chip->getIconNode();
     // A fragment without a tile keeps its place, so that the tiles after it still match the list.
     if (!icon) icon = Widget::create();
-    icon->setScale(kTileScale);
+    icon->setScale(ListTile::kScale);
     icon->setAnchorPoint({0.5F, 0.5F});
     icon->setUserData(chip);
     icon->setTag(index);
@@ -275,22 +264,14 @@ void PetInfoFrameworkPanel::addChipTile(int index) {
 }
 
 void PetInfoFrameworkPanel::onChipTileTouched(Widget* tile, float travel, TouchPhase phase, const std::string& chipId) {
-    switch (phase) {
-        case TouchPhase::Began:
-            playSound(Sound::kButton);
-            tile->setScale(kPressedTileScale);
-            return;
-        case TouchPhase::Moved: return;
-        case TouchPhase::Cancelled: tile->setScale(kTileScale); return;
-        case TouchPhase::Ended: break;
-    }
+    if (phase == TouchPhase::Began) playSound(Sound::kButton);
+    if (!ListTile::follow(tile, phase)) return;
     const int index = tile->tag();
-    tile->setScale(kTileScale);
     if (index < 0 || index >= static_cast<int>(chipList_.size())) return;
     currentChipIndex_ = index;
     setSuiPianIconHighlight(index);
     set_currentChip(chipList_[index]);
-    if (travel > kTapReach) {
+    if (!ListTile::isTap(travel)) {
         logLine("[failed] listview is scrolling, stop change petchip index = %d, id = %s", index,
                 currentChip_->itemId());
         return;
