@@ -7,14 +7,19 @@
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
 #include "screens/pets/info/PetInfoScene.h"
+#include "screens/skills/SkillScene.h"
 
 namespace Quillmoor {
 namespace {
 
 /// Feature 501 opens the pet screen's view 1, and so on to 505.
 constexpr int kPetScreenFeatures = 500;
+/// Feature 701 opens the skill screen's tab 1, and so on to 703.
+constexpr int kSkillScreenFeatures = 700;
+/// The pictures that the skill screen shares with others, loaded before it is built.
+constexpr const char* kSharedSheet = "ui/plist/share.plist";
 
-/// Makes a screen, or null when its script fails.
+/// Makes a screen, or null when its script fails or its layout does not load.
 using ScreenMaker = std::function<Node*()>;
 
 void add(const std::string& module, const Script::Arguments& arguments = {}) {
@@ -80,6 +85,12 @@ bool AppController::openFeature(int featureId) {
         case 503:
         case 504:
         case 505: openPetScreen(featureId - kPetScreenFeatures); break;
+        case 701:
+        case 702:
+        case 703:
+            addBehindSpinner([tab = featureId - kSkillScreenFeatures] { return SkillScene::create(tab); },
+                             {kSharedSheet});
+            break;
         case 801: addBehindSpinner(scripted("gui/ui/decomposition/Decomposition.lua")); break;
         case 802: show("gui/ui/mall/DecompositionMall.lua"); break;
         case 1002: add("gui/ui/activity/ActivityList.lua"); break;

@@ -33,6 +33,7 @@ void bindPetTables(Module& qm);
 void bindPetViews(Module& qm);
 void bindPetScreens(Module& qm);
 void bindSkills(Module& qm);
+void bindSkillScreens(Module& qm);
 void bindBattleRules(Module& qm);
 void bindLineups(Module& qm);
 void bindEquipment(Module& qm);

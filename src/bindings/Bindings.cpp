@@ -24,6 +24,7 @@ void register_all_quillmoor() {
     bindPetViews(qm);
     bindPetScreens(qm);
     bindSkills(qm);
+    bindSkillScreens(qm);
     bindBattleRules(qm);
     bindLineups(qm);
     bindEquipment(qm);

@@ -1,5 +1,7 @@
 #include "app/AppTest.h"
 #include "core/tables/UIInfoModel.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/widgets/Button.h"
 #include "game/map/MapManager.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
@@ -8,6 +10,9 @@
 #include "screens/pets/info/PetInfoFrameworkPanel.h"
 #include "screens/pets/info/PetInfoScene.h"
 #include "screens/pets/panels/PetInfoDiBanPanel.h"
+#include "screens/skills/SkillFrameworkPanel.h"
+#include "screens/skills/SkillScene.h"
+#include "support/Touching.h"
 
 namespace Testing {
 namespace {
@@ -104,6 +109,32 @@ TEST_F(FeatureJumpTest, ThePetFeaturesOpenThePetScreenOnTheirViewsBehindTheSpinn
         EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
         EXPECT_TRUE(isShown("Home"));
     }
+}
+
+TEST_F(FeatureJumpTest, TheSkillFeaturesOpenTheSkillScreenOnTheirTabsOnceTheSharedSheetIsIn) {
+    playToHome();
+    const std::string firstPet = currentPetBag()->sortedPetList().front()->id();
+    for (const int feature : {701, 702, 703}) {
+        SCOPED_TRACE(feature);
+        ASSERT_TRUE(jump(feature));
+        EXPECT_TRUE(isShown("LoadingView"));
+        EXPECT_EQ(SpriteFrameCache::getInstance()->find("images/share/JiNeng_DiBan.png"), nullptr);
+        settle();
+        const auto found = std::ranges::find_if(
+            scene()->children(), [](const Node* child) { return dynamic_cast<const SkillScene*>(child); });
+        ASSERT_NE(found, scene()->children().end());
+        auto* screen = static_cast<SkillScene*>(found->get());
+        EXPECT_EQ(screen->panelFramework()->tab(), feature - 700);
+        EXPECT_EQ(screen->panelFramework()->currentPet()->id(), firstPet);
+        EXPECT_NE(SpriteFrameCache::getInstance()->find("images/share/JiNeng_DiBan.png"), nullptr);
+
+        app().setHomeVisible(false);
+        tap(screen->panelFramework()->buttonFanHui());
+        EXPECT_EQ(screen->parent(), nullptr);
+        EXPECT_TRUE(isShown("Home"));
+        SpriteFrameCache::getInstance()->removeSheet("ui/plist/share.plist");
+    }
+    EXPECT_FALSE(hasLogged("not found")) << log();
 }
 
 TEST_F(FeatureJumpTest, AJumpIsRefusedWithoutAPlayerARowTheLevelOrAScreen) {
