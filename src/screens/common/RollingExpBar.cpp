@@ -15,8 +15,9 @@ constexpr float kRim = 4;
 constexpr float kHiddenBelow = 0.1F;
 constexpr float kNineSliceFrom = 30;
 
+/// Within the bar: experience beyond the maximum, as at the last level, fills it and no more.
 float percentOf(double exp, double maxExp) {
-    return static_cast<float>(exp / maxExp * 100);
+    return std::clamp(static_cast<float>(exp / maxExp * 100), 0.0F, 100.0F);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void RollingExpBar::jumpTo(double exp, double maxExp) {
     stop();
     newExp_ = exp;
     lastExp_ = exp;
-    applyWidth(maxExp > 0 ? static_cast<float>(exp / maxExp) * usableWidth() : 0);
+    applyWidth(maxExp > 0 ? percentOf(exp, maxExp) / 100 * usableWidth() : 0);
 }
 
 void RollingExpBar::rollTo(double exp, double maxExp) {

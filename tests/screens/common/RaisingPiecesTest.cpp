@@ -139,6 +139,13 @@ TEST_F(RaisingPiecesTest, TheBarRollsThreePercentAFrameFromWhatItShowed) {
     EXPECT_FALSE(bar.isRunning());
     runFrames(5);
     EXPECT_FLOAT_EQ(fill->getContentSize().width, 80);
+    // Experience beyond the maximum fills the bar and no more.
+    bar.jumpTo(600, 100);
+    EXPECT_FLOAT_EQ(fill->getContentSize().width, 100);
+    bar.rollTo(900, 100);
+    runFrames(40);
+    EXPECT_FLOAT_EQ(fill->getContentSize().width, 100);
+    bar.jumpTo(80, 100);
     for (double maximum : {0.0, -5.0}) {
         bar.rollTo(30, maximum);
         EXPECT_FALSE(bar.isRunning());
