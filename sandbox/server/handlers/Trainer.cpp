@@ -77,6 +77,19 @@ bool isCritical(Player& player, int chance) {
     return chance > 0 && trainings % std::max(1, kWholeChance / chance) == 0;
 }
 
+/// The stored lineups field a raised skill in place of the old one, as the game's own copy of them does.
+void fieldInLineups(Player& player, int old, int id) {
+    if (!player.state().isMember("formation")) return;
+    for (Json::Value& lineups : player["formation"]) {
+        for (Json::Value& lineup : lineups) {
+            if (!lineup.isObject() || !lineup.isMember("masterSkill") || !lineup["masterSkill"].isArray()) continue;
+            for (Json::Value& fielded : lineup["masterSkill"]) {
+                if (integer(fielded) == old) fielded = id;
+            }
+        }
+    }
+}
+
 /// Learns the skill that a level unlocks, or raises the one of its line that the player has.
 void unlockSkill(Call& call, const Json::Value& skillId) {
     if (skillId.isNull()) return;
@@ -91,6 +104,7 @@ void unlockSkill(Call& call, const Json::Value& skillId) {
         for (Json::Value& fielded : user["upMasterSkill"]) {
             if (integer(fielded) == old) fielded = id;
         }
+        fieldInLineups(call.player(), old, id);
         call.event(kMasterSkillUpgradeEvent, object({{"id", std::to_string(id)}, {"osid", std::to_string(old)}}));
         return;
     }
