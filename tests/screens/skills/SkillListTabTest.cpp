@@ -449,10 +449,36 @@ TEST_F(SkillListTabTest, APetChosenWhileTheListFillsIsHighlightedAndScrolledToOn
     EXPECT_FLOAT_EQ(list->innerContainer()->position().x,
                     list->getContentSize().width - list->innerContainer()->getContentSize().width);
 
-    panel_->setPetSelected(currentPetBag()->sortedPetList()[2]->id());
+    // Of 14 tiles, the first seven need no scroll, the last six the whole, and those between their share.
+    const float range = list->innerContainer()->getContentSize().width - list->getContentSize().width;
+    struct Case {
+        int position;
+        float share;
+    };
+    for (const Case the : {Case{2, 0}, Case{6, 0}, Case{7, 8.0F / 14}, Case{8, 1}}) {
+        SCOPED_TRACE(the.position);
+        panel_->setPetSelected(currentPetBag()->sortedPetList()[the.position]->id());
+        runFrames();
+        EXPECT_EQ(highlightedTiles(), std::to_string(the.position));
+        EXPECT_NEAR(list->innerContainer()->position().x, -range * the.share, 1);
+    }
+
+    // A pet that the list lacks leaves no tile chosen and the list where it is.
+    panel_->setPetSelected("nobody");
     runFrames();
-    EXPECT_EQ(highlightedTiles(), "2");
-    EXPECT_NEAR(list->innerContainer()->position().x, 0, 1);
+    EXPECT_EQ(highlightedTiles(), "");
+    EXPECT_NEAR(list->innerContainer()->position().x, -range, 1);
+}
+
+TEST_F(SkillListTabTest, APetThatTheListLacksDropsAChoiceMadeWhileItFills) {
+    open();
+    runFrames(2);
+    panel_->setPetSelected(currentPetBag()->sortedPetList()[12]->id());
+    panel_->setPetSelected("nobody");
+    ASSERT_TRUE(runUntil([this] { return panel_->loadCurrentNum() == 14; }, 1));
+    runFrames(2);
+    EXPECT_EQ(highlightedTiles(), "");
+    EXPECT_NEAR(panel_->diBuLieBiao()->innerContainer()->position().x, 0, 1);
 }
 
 TEST_F(SkillListTabTest, TheGuidePointsAtAPetWithStarsOnceTheListIsWholeAndThenAtTheSecondSlot) {
