@@ -300,7 +300,7 @@ TEST_F(SkillListTabTest, TouchingAnotherPetsTileShowsItAndTellsTheScreenWhileThe
     EXPECT_FLOAT_EQ(panel_->petTileAt(3)->scaleX(), 0.8F);
 
     // The slots jump: down, up above where they were, and back.
-    const Vec2 rest{385, 345};
+    const Vec2 rest{365, 358};
     runFor(0.02);
     EXPECT_LT(panel_->itemList()[0]->position().y, rest.y);
     runFor(0.08);
@@ -539,11 +539,21 @@ TEST_F(SkillListTabOnANarrowScreenForReviewersTest, TheRightSlotsAndBackingsMove
     open();
     panel_->updateViewWithPet(pet("p1"), "1001001", false);
     Node* tree = panel_->root();
-    EXPECT_EQ(tree->find("Button_JiNeng_0")->position(), Vec2(385, 345));
-    EXPECT_EQ(tree->find("Button_JiNeng_1")->position(), Vec2(493, 345));
-    EXPECT_EQ(tree->find("Button_JiNeng_3")->position(), Vec2(493, 215));
+    EXPECT_EQ(tree->find("Button_JiNeng_0")->position(), Vec2(365, 358));
+    EXPECT_EQ(tree->find("Button_JiNeng_1")->position(), Vec2(488, 358));
+    EXPECT_EQ(tree->find("Button_JiNeng_3")->position(), Vec2(488, 230));
     EXPECT_EQ(tree->find("Image_20_0_0")->position(), Vec2(325, 355));
     EXPECT_FLOAT_EQ(tree->find("Image_20_0_0")->scaleX(), 0.9F);
+    // The slots stay apart and on the smaller plate.
+    const Rect plate = tree->find("Image_20_0_0")->boundingBox();
+    for (int button = 0; button < 4; ++button) {
+        const Rect slot = panel_->itemList()[button]->boundingBox();
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(plate.contains(slot.origin) && plate.contains(slot.origin + slot.size.extent()));
+        for (int other = button + 1; other < 4; ++other) {
+            EXPECT_FALSE(slot.intersects(panel_->itemList()[other]->boundingBox())) << other;
+        }
+    }
     EXPECT_EQ(tree->find("Image_DiBuGunDongTiao_0_0")->position(), Vec2(378, 62));
     EXPECT_FLOAT_EQ(tree->find("Image_DiBuGunDongTiao_0_0")->scaleX(), 0.95F);
     EXPECT_FALSE(panel_->labelDengJi()->isVisible());
