@@ -5,6 +5,7 @@
 #include "core/notifications/ObserverManager.h"
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/ui/UIEffectSprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -116,6 +117,13 @@ protected:
     std::size_t effectsPlaying() const {
         return std::ranges::count_if(panel_->children(),
                                      [](const Node* child) { return dynamic_cast<const UIEffectSprite*>(child); });
+    }
+
+    const UIEffectSprite* firstEffect() const {
+        for (const Node* child : panel_->children()) {
+            if (const auto* effect = dynamic_cast<const UIEffectSprite*>(child)) return effect;
+        }
+        return nullptr;
     }
 
     Retained<Panel> panel_;
@@ -386,6 +394,12 @@ TEST_F(SkillListTabTest, TheLearnButtonOpensThePopUpAndTheLearntSkillShowsAfterI
     EXPECT_EQ(toast(), "新技能Get");
     runFrames(2);
     EXPECT_EQ(effectsPlaying(), 1U);
+    const UIEffectSprite* effect = firstEffect();
+    ASSERT_NE(effect, nullptr);
+    const Size screen = Stage::getInstance()->visibleSize();
+    EXPECT_EQ(effect->position(), panel_->itemList()[1]->position() + Vec2(0.05F * screen.width, 0.1F * screen.height));
+    EXPECT_FLOAT_EQ(effect->scaleX(), 2);
+    EXPECT_EQ(effect->localZOrder(), 101);
     EXPECT_EQ(panel_->slotState(2), Panel::kAddSkill);
     ASSERT_TRUE(runUntil([this] { return effectsPlaying() == 0; }, 5));
     EXPECT_EQ(panel_->slotState(2), Panel::kShowIcon);
