@@ -51,6 +51,7 @@ constexpr float kNoScroll = 0.0001F;
 constexpr float kWholeScroll = 1;
 constexpr float kPercent = 100;
 constexpr float kScrollSeconds = 0.0001F;
+constexpr int kNoTile = -1;
 
 // Guide steps: a pet with stars among the tiles, then the second skill slot.
 constexpr const char* kStarredPetGuide = "2502";
@@ -278,7 +279,12 @@ void SkillLieBiaoPanel::setPetSelected(int position) {
 
 void SkillLieBiaoPanel::setPetSelected(const std::string& petId) {
     const auto found = std::ranges::find_if(pets_, [&](const PetModel* pet) { return pet->id() == petId; });
-    if (found == pets_.end()) return;
+    if (found == pets_.end()) {
+        // A pet that the list lacks leaves no tile chosen, nor a scroll to an earlier choice.
+        petToScrollTo_.clear();
+        setPetSelected(kNoTile);
+        return;
+    }
     const int position = static_cast<int>(found - pets_.begin());
     setPetSelected(position);
     if (petFiller_.isRunning()) {

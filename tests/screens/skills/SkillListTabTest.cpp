@@ -5,6 +5,7 @@
 #include "core/notifications/ObserverManager.h"
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/ui/UIEffectSprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -116,6 +117,13 @@ protected:
     std::size_t effectsPlaying() const {
         return std::ranges::count_if(panel_->children(),
                                      [](const Node* child) { return dynamic_cast<const UIEffectSprite*>(child); });
+    }
+
+    const UIEffectSprite* firstEffect() const {
+        for (const Node* child : panel_->children()) {
+            if (const auto* effect = dynamic_cast<const UIEffectSprite*>(child)) return effect;
+        }
+        return nullptr;
     }
 
     Retained<Panel> panel_;
@@ -300,7 +308,7 @@ TEST_F(SkillListTabTest, TouchingAnotherPetsTileShowsItAndTellsTheScreenWhileThe
     EXPECT_FLOAT_EQ(panel_->petTileAt(3)->scaleX(), 0.8F);
 
     // The slots jump: down, up above where they were, and back.
-    const Vec2 rest{385, 345};
+    const Vec2 rest{365, 358};
     runFor(0.02);
     EXPECT_LT(panel_->itemList()[0]->position().y, rest.y);
     runFor(0.08);
@@ -386,6 +394,12 @@ TEST_F(SkillListTabTest, TheLearnButtonOpensThePopUpAndTheLearntSkillShowsAfterI
     EXPECT_EQ(toast(), "新技能Get");
     runFrames(2);
     EXPECT_EQ(effectsPlaying(), 1U);
+    const UIEffectSprite* effect = firstEffect();
+    ASSERT_NE(effect, nullptr);
+    const Size screen = Stage::getInstance()->visibleSize();
+    EXPECT_EQ(effect->position(), panel_->itemList()[1]->position() + Vec2(0.05F * screen.width, 0.1F * screen.height));
+    EXPECT_FLOAT_EQ(effect->scaleX(), 2);
+    EXPECT_EQ(effect->localZOrder(), 101);
     EXPECT_EQ(panel_->slotState(2), Panel::kAddSkill);
     ASSERT_TRUE(runUntil([this] { return effectsPlaying() == 0; }, 5));
     EXPECT_EQ(panel_->slotState(2), Panel::kShowIcon);
@@ -449,10 +463,36 @@ TEST_F(SkillListTabTest, APetChosenWhileTheListFillsIsHighlightedAndScrolledToOn
     EXPECT_FLOAT_EQ(list->innerContainer()->position().x,
                     list->getContentSize().width - list->innerContainer()->getContentSize().width);
 
-    panel_->setPetSelected(currentPetBag()->sortedPetList()[2]->id());
+    // Of 14 tiles, the first seven need no scroll, the last six the whole, and those between their share.
+    const float range = list->innerContainer()->getContentSize().width - list->getContentSize().width;
+    struct Case {
+        int position;
+        float share;
+    };
+    for (const Case the : {Case{2, 0}, Case{6, 0}, Case{7, 8.0F / 14}, Case{8, 1}}) {
+        SCOPED_TRACE(the.position);
+        panel_->setPetSelected(currentPetBag()->sortedPetList()[the.position]->id());
+        runFrames();
+        EXPECT_EQ(highlightedTiles(), std::to_string(the.position));
+        EXPECT_NEAR(list->innerContainer()->position().x, -range * the.share, 1);
+    }
+
+    // A pet that the list lacks leaves no tile chosen and the list where it is.
+    panel_->setPetSelected("nobody");
     runFrames();
-    EXPECT_EQ(highlightedTiles(), "2");
-    EXPECT_NEAR(list->innerContainer()->position().x, 0, 1);
+    EXPECT_EQ(highlightedTiles(), "");
+    EXPECT_NEAR(list->innerContainer()->position().x, -range, 1);
+}
+
+TEST_F(SkillListTabTest, APetThatTheListLacksDropsAChoiceMadeWhileItFills) {
+    open();
+    runFrames(2);
+    panel_->setPetSelected(currentPetBag()->sortedPetList()[12]->id());
+    panel_->setPetSelected("nobody");
+    ASSERT_TRUE(runUntil([this] { return panel_->loadCurrentNum() == 14; }, 1));
+    runFrames(2);
+    EXPECT_EQ(highlightedTiles(), "");
+    EXPECT_NEAR(panel_->diBuLieBiao()->innerContainer()->position().x, 0, 1);
 }
 
 TEST_F(SkillListTabTest, TheGuidePointsAtAPetWithStarsOnceTheListIsWholeAndThenAtTheSecondSlot) {
@@ -513,11 +553,21 @@ TEST_F(SkillListTabOnANarrowScreenForReviewersTest, TheRightSlotsAndBackingsMove
     open();
     panel_->updateViewWithPet(pet("p1"), "1001001", false);
     Node* tree = panel_->root();
-    EXPECT_EQ(tree->find("Button_JiNeng_0")->position(), Vec2(385, 345));
-    EXPECT_EQ(tree->find("Button_JiNeng_1")->position(), Vec2(493, 345));
-    EXPECT_EQ(tree->find("Button_JiNeng_3")->position(), Vec2(493, 215));
+    EXPECT_EQ(tree->find("Button_JiNeng_0")->position(), Vec2(365, 358));
+    EXPECT_EQ(tree->find("Button_JiNeng_1")->position(), Vec2(488, 358));
+    EXPECT_EQ(tree->find("Button_JiNeng_3")->position(), Vec2(488, 230));
     EXPECT_EQ(tree->find("Image_20_0_0")->position(), Vec2(325, 355));
     EXPECT_FLOAT_EQ(tree->find("Image_20_0_0")->scaleX(), 0.9F);
+    // The slots stay apart and on the smaller plate.
+    const Rect plate = tree->find("Image_20_0_0")->boundingBox();
+    for (int button = 0; button < 4; ++button) {
+        const Rect slot = panel_->itemList()[button]->boundingBox();
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(plate.contains(slot.origin) && plate.contains(slot.origin + slot.size.extent()));
+        for (int other = button + 1; other < 4; ++other) {
+            EXPECT_FALSE(slot.intersects(panel_->itemList()[other]->boundingBox())) << other;
+        }
+    }
     EXPECT_EQ(tree->find("Image_DiBuGunDongTiao_0_0")->position(), Vec2(378, 62));
     EXPECT_FLOAT_EQ(tree->find("Image_DiBuGunDongTiao_0_0")->scaleX(), 0.95F);
     EXPECT_FALSE(panel_->labelDengJi()->isVisible());
