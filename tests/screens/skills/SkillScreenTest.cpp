@@ -208,6 +208,48 @@ TEST_F(SkillScreenTest, TabFourShowsNoPetUntilTheSceneIsGivenOne) {
     EXPECT_EQ(panel->currentPet(), pet("p3"));
 }
 
+class PetlessSkillScreenTest : public SkillScreenTest {
+protected:
+    PetlessSkillScreenTest() : SkillScreenTest(R"({"petList": []})") {}
+};
+
+TEST_F(PetlessSkillScreenTest, NoPanelIsMadeAtOpeningAndEachTabWorksWithoutAPet) {
+    Panel* panel = open(Panel::Details);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->currentPet(), nullptr);
+    const auto panelsMade = [panel] {
+        return std::string{panel->jiNengLieBiaoPanel() ? "list " : ""} + (panel->shengJiPanel() ? "upgrade " : "") +
+               (panel->heChengPanel() ? "compose " : "") + (panel->zhuJueJiNengPanel() ? "trainer" : "");
+    };
+    EXPECT_EQ(panelsMade(), "");
+    // The tab that the screen opened on is shown already.
+    tap(panel->buttonXiangXiXinXi());
+    EXPECT_EQ(panelsMade(), "");
+
+    // What the tabs tell the screen finds no pet; the details tab's dot is still brought up to date.
+    Node* upgradeDot = panel->buttonXiangXiXinXi()->getChildByTag(kUpgradeDotTag);
+    ASSERT_NE(upgradeDot, nullptr);
+    ASSERT_FALSE(currentUser()->canSkillUpgrade());
+    upgradeDot->setVisible(true);
+    ObserverManager::postMessage("SkillUpgrade", std::string{kSecondSkill});
+    EXPECT_FALSE(upgradeDot->isVisible());
+    ObserverManager::postMessage("NewSkillLearned", std::string{"1"});
+    panel->showXueXiTanBan(1);
+    EXPECT_EQ(panel->currentSkill(), nullptr);
+
+    tap(panel->buttonHeCheng());
+    EXPECT_EQ(panelsMade(), "compose ");
+    tap(panel->buttonZhuJueJiNeng());
+    EXPECT_EQ(panelsMade(), "compose trainer");
+    EXPECT_TRUE(isShown(panel->zhuJueJiNengPanel()));
+    tap(panel->buttonXiangXiXinXi());
+    EXPECT_EQ(panelsMade(), "list upgrade compose trainer");
+    EXPECT_TRUE(isShown(panel->jiNengLieBiaoPanel()));
+    EXPECT_TRUE(isShown(panel->shengJiPanel()));
+    EXPECT_TRUE(chosen(panel->buttonXiangXiXinXi()));
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
 TEST_F(SkillScreenTest, ATabMakesItsPanelOnceTheComposeTabExceptedAndTheShownTabOnlyLightsAgain) {
     Panel* panel = open(Panel::Details);
     SkillLieBiaoPanel* list = panel->jiNengLieBiaoPanel();
