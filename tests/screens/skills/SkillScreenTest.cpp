@@ -153,6 +153,11 @@ TEST_F(SkillScreenTest, EachTabOpensWithItsPanelsItsButtonAndTheFirstPet) {
             EXPECT_EQ(panel->heChengPanel()->currentChipModel(), chip(kEnoughChips));
         }
         EXPECT_EQ(panel->selectedFaction(), "");
+        // As a script may show another pet: the tab stays, and a list that was never made is not made for it.
+        const bool hadList = panel->jiNengLieBiaoPanel() != nullptr;
+        scene_->updateWithPet(pet("p2"));
+        EXPECT_EQ(panel->currentPet(), pet("p2"));
+        EXPECT_EQ(panel->jiNengLieBiaoPanel() != nullptr, hadList);
         scene_->removeFromParent();
     }
     EXPECT_FALSE(hasLogged("not found")) << log();
@@ -296,6 +301,8 @@ TEST_F(SkillScreenTest, ATabMakesItsPanelOnceTheComposeTabExceptedAndTheShownTab
     tap(panel->buttonZhuJueJiNeng());
     EXPECT_EQ(panel->zhuJueJiNengPanel(), trainer.get());
     EXPECT_EQ(sounds.effects.size(), 7U);
+    EXPECT_TRUE(
+        std::ranges::all_of(sounds.effects, [](const std::string& path) { return path.ends_with("s2012.mp3"); }));
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
@@ -508,7 +515,10 @@ TEST_F(ComposeTest, ComposingRevealsTheBookAndThenCountsOrDropsTheChip) {
         EXPECT_FALSE(panel->composeBusy());
         EXPECT_EQ(ItemManager::getInstance()->getItemCount(kEnoughChips), owned - composed->amount());
 
-        runFor(1.5);
+        // The chip's tile changes once the reveal has played, 1.3 s after the reply.
+        runFor(1.2);
+        EXPECT_EQ(panel->currentSkillChip(), composed);
+        runFor(0.3);
         if (usedUp) {
             // The tab moved on to another chip, or none, and reopens on that.
             EXPECT_NE(panel->currentSkillChip(), composed);
