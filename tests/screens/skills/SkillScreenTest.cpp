@@ -618,21 +618,31 @@ TEST_F(SkillScreenTest, AScreenClosedBeforeItsAnswerCameIsLeftAlone) {
 }
 
 TEST_F(SkillScreenTest, TheTabsGuideStepsArePlacedOnTheFrameAndATabTakesThemAway) {
-    setRows<GuideModel>(R"([{"id": 2402, "des": ["Compose"]}])");
-    GuideManager::getInstance()->clear();
-    Panel* panel = open(Panel::Details);
-    const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
-    ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->localZOrder(), 100);
-    const Node* ring = overlay()->find("Image_Ring");
-    ASSERT_NE(ring, nullptr);
-    EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(panel->buttonHeCheng())), 20);
+    const struct {
+        const char* step;
+        Button* (Panel::*pointedAt)() const;
+        Button* (Panel::*another)() const;
+    } cases[] = {{"2402", &Panel::buttonHeCheng, &Panel::buttonZhuJueJiNeng},
+                 {"1503", &Panel::buttonZhuJueJiNeng, &Panel::buttonHeCheng}};
+    for (const auto& [step, pointedAt, another] : cases) {
+        SCOPED_TRACE(step);
+        setRows<GuideModel>(formatText(R"([{"id": %s, "des": ["Tab"]}])", step));
+        GuideManager::getInstance()->clear();
+        Panel* panel = open(Panel::Details);
+        const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->localZOrder(), 100);
+        const Node* ring = overlay()->find("Image_Ring");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf((panel->*pointedAt)())), 20);
 
-    // Another tab takes the step away without finishing it, and the guide's notification places it again.
-    tap(panel->buttonZhuJueJiNeng());
-    EXPECT_EQ(overlay(), nullptr);
-    ObserverManager::postMessage(GuideManager::messageKey());
-    EXPECT_NE(overlay(), nullptr);
+        // Another tab takes the step away without finishing it, and the guide's notification places it again.
+        tap((panel->*another)());
+        EXPECT_EQ(overlay(), nullptr);
+        ObserverManager::postMessage(GuideManager::messageKey());
+        EXPECT_NE(overlay(), nullptr);
+        scene_->removeFromParent();
+    }
     EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
 }
 
