@@ -81,12 +81,16 @@ void SkillFrameworkPanel::onSkillChipSelected(SkillChipModel* chip) {
 }
 
 void SkillFrameworkPanel::onSkillUpgraded(const std::string& skillId) {
-    if (!currentPet_) return;
-    // The id may be of the level that the skill has just left, which the pet no longer holds.
-    SkillModel* skill = currentPet_->getSkillById(skillId);
-    if (!skill && currentSkill_) skill = currentPet_->getSkillByIndex(currentSkill_->index());
-    set_currentSkill(skill);
-    if (jiNengLieBiaoPanel_) jiNengLieBiaoPanel_->updateViewWithPet(currentPet_, skill ? skill->id() : skillId, false);
+    // Without a pet shown there is no skill to choose, though the dots may still have changed.
+    if (currentPet_) {
+        // The id may be of the level that the skill has just left, which the pet no longer holds.
+        SkillModel* skill = currentPet_->getSkillById(skillId);
+        if (!skill && currentSkill_) skill = currentPet_->getSkillByIndex(currentSkill_->index());
+        set_currentSkill(skill);
+        if (jiNengLieBiaoPanel_) {
+            jiNengLieBiaoPanel_->updateViewWithPet(currentPet_, skill ? skill->id() : skillId, false);
+        }
+    }
     updateUpgradeRedPoint();
     refreshListDots();
 }

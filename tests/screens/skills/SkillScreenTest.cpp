@@ -153,6 +153,11 @@ TEST_F(SkillScreenTest, EachTabOpensWithItsPanelsItsButtonAndTheFirstPet) {
             EXPECT_EQ(panel->heChengPanel()->currentChipModel(), chip(kEnoughChips));
         }
         EXPECT_EQ(panel->selectedFaction(), "");
+        // As a script may show another pet: the tab stays, and a list that was never made is not made for it.
+        const bool hadList = panel->jiNengLieBiaoPanel() != nullptr;
+        scene_->updateWithPet(pet("p2"));
+        EXPECT_EQ(panel->currentPet(), pet("p2"));
+        EXPECT_EQ(panel->jiNengLieBiaoPanel() != nullptr, hadList);
         scene_->removeFromParent();
     }
     EXPECT_FALSE(hasLogged("not found")) << log();
@@ -208,6 +213,48 @@ TEST_F(SkillScreenTest, TabFourShowsNoPetUntilTheSceneIsGivenOne) {
     EXPECT_EQ(panel->currentPet(), pet("p3"));
 }
 
+class PetlessSkillScreenTest : public SkillScreenTest {
+protected:
+    PetlessSkillScreenTest() : SkillScreenTest(R"({"petList": []})") {}
+};
+
+TEST_F(PetlessSkillScreenTest, NoPanelIsMadeAtOpeningAndEachTabWorksWithoutAPet) {
+    Panel* panel = open(Panel::Details);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->currentPet(), nullptr);
+    const auto panelsMade = [panel] {
+        return std::string{panel->jiNengLieBiaoPanel() ? "list " : ""} + (panel->shengJiPanel() ? "upgrade " : "") +
+               (panel->heChengPanel() ? "compose " : "") + (panel->zhuJueJiNengPanel() ? "trainer" : "");
+    };
+    EXPECT_EQ(panelsMade(), "");
+    // The tab that the screen opened on is shown already.
+    tap(panel->buttonXiangXiXinXi());
+    EXPECT_EQ(panelsMade(), "");
+
+    // What the tabs tell the screen finds no pet; the details tab's dot is still brought up to date.
+    Node* upgradeDot = panel->buttonXiangXiXinXi()->getChildByTag(kUpgradeDotTag);
+    ASSERT_NE(upgradeDot, nullptr);
+    ASSERT_FALSE(currentUser()->canSkillUpgrade());
+    upgradeDot->setVisible(true);
+    ObserverManager::postMessage("SkillUpgrade", std::string{kSecondSkill});
+    EXPECT_FALSE(upgradeDot->isVisible());
+    ObserverManager::postMessage("NewSkillLearned", std::string{"1"});
+    panel->showXueXiTanBan(1);
+    EXPECT_EQ(panel->currentSkill(), nullptr);
+
+    tap(panel->buttonHeCheng());
+    EXPECT_EQ(panelsMade(), "compose ");
+    tap(panel->buttonZhuJueJiNeng());
+    EXPECT_EQ(panelsMade(), "compose trainer");
+    EXPECT_TRUE(isShown(panel->zhuJueJiNengPanel()));
+    tap(panel->buttonXiangXiXinXi());
+    EXPECT_EQ(panelsMade(), "list upgrade compose trainer");
+    EXPECT_TRUE(isShown(panel->jiNengLieBiaoPanel()));
+    EXPECT_TRUE(isShown(panel->shengJiPanel()));
+    EXPECT_TRUE(chosen(panel->buttonXiangXiXinXi()));
+    EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
 TEST_F(SkillScreenTest, ATabMakesItsPanelOnceTheComposeTabExceptedAndTheShownTabOnlyLightsAgain) {
     Panel* panel = open(Panel::Details);
     SkillLieBiaoPanel* list = panel->jiNengLieBiaoPanel();
@@ -254,6 +301,8 @@ TEST_F(SkillScreenTest, ATabMakesItsPanelOnceTheComposeTabExceptedAndTheShownTab
     tap(panel->buttonZhuJueJiNeng());
     EXPECT_EQ(panel->zhuJueJiNengPanel(), trainer.get());
     EXPECT_EQ(sounds.effects.size(), 7U);
+    EXPECT_TRUE(
+        std::ranges::all_of(sounds.effects, [](const std::string& path) { return path.ends_with("s2012.mp3"); }));
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
@@ -466,7 +515,10 @@ TEST_F(ComposeTest, ComposingRevealsTheBookAndThenCountsOrDropsTheChip) {
         EXPECT_FALSE(panel->composeBusy());
         EXPECT_EQ(ItemManager::getInstance()->getItemCount(kEnoughChips), owned - composed->amount());
 
-        runFor(1.5);
+        // The chip's tile changes once the reveal has played, 1.3 s after the reply.
+        runFor(1.2);
+        EXPECT_EQ(panel->currentSkillChip(), composed);
+        runFor(0.3);
         if (usedUp) {
             // The tab moved on to another chip, or none, and reopens on that.
             EXPECT_NE(panel->currentSkillChip(), composed);
@@ -566,21 +618,31 @@ TEST_F(SkillScreenTest, AScreenClosedBeforeItsAnswerCameIsLeftAlone) {
 }
 
 TEST_F(SkillScreenTest, TheTabsGuideStepsArePlacedOnTheFrameAndATabTakesThemAway) {
-    setRows<GuideModel>(R"([{"id": 2402, "des": ["Compose"]}])");
-    GuideManager::getInstance()->clear();
-    Panel* panel = open(Panel::Details);
-    const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
-    ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->localZOrder(), 100);
-    const Node* ring = overlay()->find("Image_Ring");
-    ASSERT_NE(ring, nullptr);
-    EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(panel->buttonHeCheng())), 20);
+    const struct {
+        const char* step;
+        Button* (Panel::*pointedAt)() const;
+        Button* (Panel::*another)() const;
+    } cases[] = {{"2402", &Panel::buttonHeCheng, &Panel::buttonZhuJueJiNeng},
+                 {"1503", &Panel::buttonZhuJueJiNeng, &Panel::buttonHeCheng}};
+    for (const auto& [step, pointedAt, another] : cases) {
+        SCOPED_TRACE(step);
+        setRows<GuideModel>(formatText(R"([{"id": %s, "des": ["Tab"]}])", step));
+        GuideManager::getInstance()->clear();
+        Panel* panel = open(Panel::Details);
+        const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->localZOrder(), 100);
+        const Node* ring = overlay()->find("Image_Ring");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf((panel->*pointedAt)())), 20);
 
-    // Another tab takes the step away without finishing it, and the guide's notification places it again.
-    tap(panel->buttonZhuJueJiNeng());
-    EXPECT_EQ(overlay(), nullptr);
-    ObserverManager::postMessage(GuideManager::messageKey());
-    EXPECT_NE(overlay(), nullptr);
+        // Another tab takes the step away without finishing it, and the guide's notification places it again.
+        tap((panel->*another)());
+        EXPECT_EQ(overlay(), nullptr);
+        ObserverManager::postMessage(GuideManager::messageKey());
+        EXPECT_NE(overlay(), nullptr);
+        scene_->removeFromParent();
+    }
     EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
 }
 
