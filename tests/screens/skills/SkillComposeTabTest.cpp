@@ -1,3 +1,5 @@
+#include "core/nodes/ActionSpeed.h"
+#include "core/nodes/AnimationSprite.h"
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/script/LuaManager.h"
 #include "core/tables/ResourceModel.h"
@@ -388,8 +390,19 @@ TEST_F(SkillComposeTabTest, TheRevealPlaysItsEffectsAndShowsTheBookAfterASecondA
     panel->tuBiaoAction();
     panel->jianTouEffect();
     EXPECT_THAT(sounds.effects, ::testing::ElementsAre(::testing::EndsWith("sound/s2036.mp3")));
-    ASSERT_NE(std::as_const(*panel).composeEffect(), nullptr);
-    EXPECT_EQ(std::as_const(*panel).composeEffect()->localZOrder(), 101);
+    const auto* left = dynamic_cast<const AnimationSprite*>(std::as_const(*panel).composeEffect());
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->localZOrder(), 101);
+    EXPECT_EQ(left->position(), (Vec2{397, 397}));
+    EXPECT_DOUBLE_EQ(left->speed(), 3);
+    const auto rightBurst = [panel]() -> const AnimationSprite* {
+        for (const Node* child : panel->children()) {
+            const auto* burst = dynamic_cast<const AnimationSprite*>(child);
+            if (burst && burst->localZOrder() == 10) return burst;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(rightBurst(), nullptr) << "Not before a second";
     // The chip flies in and the book out, both over the view.
     const auto flights = [panel] {
         return std::ranges::count_if(panel->panelNormal()->children(),
@@ -407,6 +420,11 @@ TEST_F(SkillComposeTabTest, TheRevealPlaysItsEffectsAndShowsTheBookAfterASecondA
     runFor(1.05);
     EXPECT_THAT(sounds.effects,
                 ::testing::ElementsAre(::testing::EndsWith("sound/s2036.mp3"), ::testing::EndsWith("sound/s2037.mp3")));
+    const AnimationSprite* right = rightBurst();
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->position(), (Vec2{750, 397}));
+    EXPECT_FLOAT_EQ(right->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(right->speed(), ActionSpeed::Normal.factor()) << "The right half plays at its own pace";
     EXPECT_EQ(shields(*panel), 1) << "The screen stays blocked";
     EXPECT_EQ(panel->find("gui.ui.share.getThing"), nullptr);
 
