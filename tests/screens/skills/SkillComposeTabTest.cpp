@@ -2,11 +2,13 @@
 #include "core/nodes/AnimationSprite.h"
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/script/LuaManager.h"
+#include "core/script/RichUI.h"
 #include "core/tables/ResourceModel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/RichText.h"
 #include "engine/widgets/Text.h"
 #include "game/pets/tables/FactionModel.h"
 #include "game/player/items/ItemManager.h"
@@ -86,6 +88,12 @@ protected:
         }
         ADD_FAILURE() << "No tile of " << chipId;
         return nullptr;
+    }
+
+    /// The book's description as laid out, whose box is its rows'.
+    static const Node* description(const Panel& panel) {
+        const auto* text = dynamic_cast<const RichUI*>(panel.getChildByTag(Panel::kDescriptionTag));
+        return text ? text->richText() : nullptr;
     }
 
     /// The layers that block the screen, which the screen adds to the panel.
@@ -202,12 +210,15 @@ TEST_F(SkillComposeTabTest, AChipShowsItsBookItsCountsAndWhetherItCanBeComposed)
         EXPECT_EQ(std::ranges::count_if(panel->children(),
                                         [](const Node* child) { return child->tag() == Panel::kDescriptionTag; }),
                   1);
-        const Node* description = panel->getChildByTag(Panel::kDescriptionTag);
-        EXPECT_EQ(description->position(), (Vec2{266, 260}));
-        EXPECT_EQ(description->localZOrder(), 2);
+        const Node* text = panel->getChildByTag(Panel::kDescriptionTag);
+        EXPECT_EQ(text->position(), (Vec2{266, 260}));
+        EXPECT_EQ(text->localZOrder(), 2);
+        EXPECT_FLOAT_EQ(description(*panel)->getContentSize().width, 600);
+        EXPECT_EQ(static_cast<const RichText*>(description(*panel))->text(), shown->skillBook()->description());
     }
     EXPECT_FALSE(panel->panelSuiPianYongWan()->isVisible());
     EXPECT_TRUE(panel->panelNormal()->isVisible());
+    EXPECT_EQ(panel->panelJiNengShuTuBiao()->position(), (Vec2{725, 263 + 20})) << "The book's holder is raised";
     // The halo lies over the button, the frame over both.
     EXPECT_EQ(panel->composeButtonEffect()->parent(), panel->panelNormal());
     EXPECT_EQ(panel->composeButtonEffect()->localZOrder(), 1);
@@ -511,7 +522,7 @@ TEST_F(SkillComposeTabTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
                            panel->imagesJianTou()[1],
                            panel->buttonHeCheng(),
                            panel->buttonShaiXuan(),
-                           panel->getChildByTag(Panel::kDescriptionTag),
+                           description(*panel),
                            panel->diBuLieBiao()};
     // The screen's back button keeps the top left corner, its tabs the bottom right.
     const Rect backButton{{0, 570}, {140, 70}};
