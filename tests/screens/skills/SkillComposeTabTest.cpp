@@ -348,7 +348,7 @@ TEST_F(SkillComposeTabTest, AfterAComposeTheSelectedTileCountsAgainOrGoes) {
         screen_.reset();
         panel = open(owned[each.selected]);
         ASSERT_EQ(panel->selectedIndex(), each.selected);
-        const std::string gone = owned[each.removed];
+        const std::string& gone = owned[each.removed];
         panel->removeSuiPianFromListView(panel->currentChipModel(), gone);
         std::vector<std::string> left = owned;
         std::erase(left, gone);
