@@ -65,7 +65,8 @@ constexpr int kHaloZOrder = 1;
 constexpr float kNarrowStripScale = 0.95F;
 constexpr Vec2 kNarrowStripShift{88, 0};
 
-// The burst: its left half over the chip at once, its right half over the book a second later.
+// The burst: its left half over the chip at once and fast, its right half over the book a second later at the
+// sheet's own pace.
 constexpr const char* kLeftSheet = "pet/skillCompose_Left.plist";
 constexpr const char* kLeftFrames = "image/Pet_SkilComposeLeftEffect/%03d.png";
 constexpr const char* kRightSheet = "pet/skillCompose_Right.plist";
@@ -75,7 +76,7 @@ constexpr Vec2 kRightPlace{750, 397};
 constexpr float kBurstScale = 2;
 constexpr int kLeftZOrder = 101;
 constexpr int kRightZOrder = 10;
-constexpr double kBurstSpeed = 3;
+constexpr double kLeftSpeed = 3;
 constexpr double kRightDelay = 1;
 constexpr const char* kRightTimer = "composeEffect.right.";
 
@@ -397,12 +398,11 @@ void SkillHeChengPanel::composeEffect() {
     playSound(Sound::kComposeBegins);
     composeEffect_ = ViewEffects::playOnce(
         this, findResource(ResourceKind::EffectFrames, kLeftSheet), kLeftFrames,
-        {.position = kLeftPlace, .scale = kBurstScale, .zOrder = kLeftZOrder, .speed = kBurstSpeed});
+        {.position = kLeftPlace, .scale = kBurstScale, .zOrder = kLeftZOrder, .speed = kLeftSpeed});
     scheduleOnce(kRightTimer + std::to_string(++bursts_), kRightDelay, [this] {
         playSound(Sound::kComposeEnds);
-        ViewEffects::playOnce(
-            this, findResource(ResourceKind::EffectFrames, kRightSheet), kRightFrames,
-            {.position = kRightPlace, .scale = kBurstScale, .zOrder = kRightZOrder, .speed = kBurstSpeed});
+        ViewEffects::playOnce(this, findResource(ResourceKind::EffectFrames, kRightSheet), kRightFrames,
+                              {.position = kRightPlace, .scale = kBurstScale, .zOrder = kRightZOrder});
     });
 }
 

@@ -1,10 +1,14 @@
+#include "core/nodes/ActionSpeed.h"
+#include "core/nodes/AnimationSprite.h"
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/script/LuaManager.h"
+#include "core/script/RichUI.h"
 #include "core/tables/ResourceModel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/RichText.h"
 #include "engine/widgets/Text.h"
 #include "game/pets/tables/FactionModel.h"
 #include "game/player/items/ItemManager.h"
@@ -84,6 +88,12 @@ protected:
         }
         ADD_FAILURE() << "No tile of " << chipId;
         return nullptr;
+    }
+
+    /// The book's description as laid out, whose box is its rows'.
+    static const Node* description(const Panel& panel) {
+        const auto* text = dynamic_cast<const RichUI*>(panel.getChildByTag(Panel::kDescriptionTag));
+        return text ? text->richText() : nullptr;
     }
 
     /// The layers that block the screen, which the screen adds to the panel.
@@ -200,12 +210,15 @@ TEST_F(SkillComposeTabTest, AChipShowsItsBookItsCountsAndWhetherItCanBeComposed)
         EXPECT_EQ(std::ranges::count_if(panel->children(),
                                         [](const Node* child) { return child->tag() == Panel::kDescriptionTag; }),
                   1);
-        const Node* description = panel->getChildByTag(Panel::kDescriptionTag);
-        EXPECT_EQ(description->position(), (Vec2{266, 260}));
-        EXPECT_EQ(description->localZOrder(), 2);
+        const Node* text = panel->getChildByTag(Panel::kDescriptionTag);
+        EXPECT_EQ(text->position(), (Vec2{266, 260}));
+        EXPECT_EQ(text->localZOrder(), 2);
+        EXPECT_FLOAT_EQ(description(*panel)->getContentSize().width, 600);
+        EXPECT_EQ(static_cast<const RichText*>(description(*panel))->text(), shown->skillBook()->description());
     }
     EXPECT_FALSE(panel->panelSuiPianYongWan()->isVisible());
     EXPECT_TRUE(panel->panelNormal()->isVisible());
+    EXPECT_EQ(panel->panelJiNengShuTuBiao()->position(), (Vec2{725, 263 + 20})) << "The book's holder is raised";
     // The halo lies over the button, the frame over both.
     EXPECT_EQ(panel->composeButtonEffect()->parent(), panel->panelNormal());
     EXPECT_EQ(panel->composeButtonEffect()->localZOrder(), 1);
@@ -335,7 +348,7 @@ TEST_F(SkillComposeTabTest, AfterAComposeTheSelectedTileCountsAgainOrGoes) {
         screen_.reset();
         panel = open(owned[each.selected]);
         ASSERT_EQ(panel->selectedIndex(), each.selected);
-        const std::string gone = owned[each.removed];
+        const std::string& gone = owned[each.removed];
         panel->removeSuiPianFromListView(panel->currentChipModel(), gone);
         std::vector<std::string> left = owned;
         std::erase(left, gone);
@@ -388,8 +401,19 @@ TEST_F(SkillComposeTabTest, TheRevealPlaysItsEffectsAndShowsTheBookAfterASecondA
     panel->tuBiaoAction();
     panel->jianTouEffect();
     EXPECT_THAT(sounds.effects, ::testing::ElementsAre(::testing::EndsWith("sound/s2036.mp3")));
-    ASSERT_NE(std::as_const(*panel).composeEffect(), nullptr);
-    EXPECT_EQ(std::as_const(*panel).composeEffect()->localZOrder(), 101);
+    const auto* left = dynamic_cast<const AnimationSprite*>(std::as_const(*panel).composeEffect());
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->localZOrder(), 101);
+    EXPECT_EQ(left->position(), (Vec2{397, 397}));
+    EXPECT_DOUBLE_EQ(left->speed(), 3);
+    const auto rightBurst = [panel]() -> const AnimationSprite* {
+        for (const Node* child : panel->children()) {
+            const auto* burst = dynamic_cast<const AnimationSprite*>(child);
+            if (burst && burst->localZOrder() == 10) return burst;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(rightBurst(), nullptr) << "Not before a second";
     // The chip flies in and the book out, both over the view.
     const auto flights = [panel] {
         return std::ranges::count_if(panel->panelNormal()->children(),
@@ -407,6 +431,11 @@ TEST_F(SkillComposeTabTest, TheRevealPlaysItsEffectsAndShowsTheBookAfterASecondA
     runFor(1.05);
     EXPECT_THAT(sounds.effects,
                 ::testing::ElementsAre(::testing::EndsWith("sound/s2036.mp3"), ::testing::EndsWith("sound/s2037.mp3")));
+    const AnimationSprite* right = rightBurst();
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->position(), (Vec2{750, 397}));
+    EXPECT_FLOAT_EQ(right->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(right->speed(), ActionSpeed::Normal.factor()) << "The right half plays at its own pace";
     EXPECT_EQ(shields(*panel), 1) << "The screen stays blocked";
     EXPECT_EQ(panel->find("gui.ui.share.getThing"), nullptr);
 
@@ -493,7 +522,7 @@ TEST_F(SkillComposeTabTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
                            panel->imagesJianTou()[1],
                            panel->buttonHeCheng(),
                            panel->buttonShaiXuan(),
-                           panel->getChildByTag(Panel::kDescriptionTag),
+                           description(*panel),
                            panel->diBuLieBiao()};
     // The screen's back button keeps the top left corner, its tabs the bottom right.
     const Rect backButton{{0, 570}, {140, 70}};
