@@ -140,9 +140,12 @@ TEST_F(TrainerTabTest, ATrackLockedByTheTrainersLevelNamesItAndAMissingCondition
         EXPECT_EQ(locks, sample.locks) << sample.conditions;
         if (*sample.text) {
             EXPECT_EQ(text(tab_->nodeAnYing(), "Label_JieSuoDengJi"), sample.text);
-            // The lock covers the track: a tap on its curve opens nothing.
+            // The lock covers the track: a tap on its curve opens nothing, but its details tell that it is locked.
             tap(part(tab_->nodeAnYing(), "Panel_Container"));
             EXPECT_EQ(popUp(), nullptr);
+            tap(part(tab_->nodeAnYing(), "Panel_XiangQing"));
+            EXPECT_EQ(argumentsOfPanel("gui.ui.skill.MasterSkillLearnInfo"), "1020104, true");
+            scene()->find("gui.ui.skill.MasterSkillLearnInfo")->removeFromParent();
         }
         tab_->removeFromParent();
     }
