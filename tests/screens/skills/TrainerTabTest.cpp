@@ -244,5 +244,30 @@ TEST_F(TrainerTabTest, TheTracksRiseIntoPlaceOneAfterAnotherAndQuickRepeatsLeave
     }
 }
 
+class NarrowTrainerTabTest : public TrainerTabTest {
+protected:
+    NarrowTrainerTabTest() {
+        java_.answer("getWidth", 960);
+        java_.answer("getHeight", 640);
+    }
+};
+
+TEST_F(NarrowTrainerTabTest, TheTracksShrinkAndCloseInAndThePopUpMovesLeft) {
+    signInAsAdvanced();
+    open();
+    struct Case {
+        Widget* track;
+        Vec2 at;
+    };
+    for (const Case& sample : {Case{tab_->nodeJinJi(), {208 + 45, 345}}, Case{tab_->nodeAnYing(), {568, 345}},
+                               Case{tab_->nodeShengGuang(), {928 - 45, 345}}}) {
+        EXPECT_FLOAT_EQ(sample.track->scaleX(), 0.9F) << sample.track->name();
+        EXPECT_EQ(sample.track->position(), sample.at) << sample.track->name();
+    }
+    tap(part(tab_->nodeShengGuang(), "Panel_Container"));
+    ASSERT_NE(popUp(), nullptr);
+    EXPECT_EQ(popUp()->position(), Vec2(-88, 0));
+}
+
 }  // namespace
 }  // namespace Testing

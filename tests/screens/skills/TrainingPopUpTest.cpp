@@ -1,3 +1,4 @@
+#include "core/config/Config.h"
 #include "core/timers/AddNum.h"
 #include "engine/animation/Armature.h"
 #include "engine/widgets/Button.h"
@@ -277,6 +278,15 @@ TEST_F(TrainingPopUpTest, ASkillRaisedALevelTakesItsNewRowInTheStoredLineups) {
     ASSERT_EQ(popUp_->imagesJianTou().size(), 5U);
     EXPECT_EQ(popUp_->imagesJianTou()[4]->position(), Vec2(623, 371));
     EXPECT_FALSE(hasLogged("resource/images")) << log();
+}
+
+TEST_F(TrainingPopUpTest, ReviewersSeeTheCelebratedSkillsLevelWithoutItsPrefix) {
+    Config::Product::setChannel("10428");
+    signInAsAdvanced();
+    open("1010107");
+    ObserverManager::postMessage(EventManager::kNewMasterSkill, "1101");
+    ASSERT_NE(celebration(), nullptr);
+    EXPECT_EQ(celebrated(), "1 烈焰擊");
 }
 
 TEST_F(TrainingPopUpTest, AnEventsExperienceFloatsOverTheBallAndACritSaysHowMuch) {
