@@ -126,7 +126,10 @@ TEST_F(TrainingPopUpTest, ATrainingThatPassesNoLevelSpendsItsPointsAndRollsTheEx
     signInAsAdvanced();
     open("1010107");
     RecordedSounds sounds;
-    train();
+    press(popUp_->buttonShengJi());
+    EXPECT_FLOAT_EQ(popUp_->buttonShengJi()->scaleX(), 0.8F) << "The button gives under the finger";
+    release();
+    EXPECT_FLOAT_EQ(popUp_->buttonShengJi()->scaleX(), 1);
     EXPECT_TRUE(popUp_->isBusy());
     awaitReplies();
     EXPECT_EQ(sent("user/skilllearn").parameter("sid"), "1010107");
