@@ -140,9 +140,12 @@ TEST_F(TrainerTabTest, ATrackLockedByTheTrainersLevelNamesItAndAMissingCondition
         EXPECT_EQ(locks, sample.locks) << sample.conditions;
         if (*sample.text) {
             EXPECT_EQ(text(tab_->nodeAnYing(), "Label_JieSuoDengJi"), sample.text);
-            // The lock covers the track: a tap on its curve opens nothing.
+            // The lock covers the track: a tap on its curve opens nothing, but its details tell that it is locked.
             tap(part(tab_->nodeAnYing(), "Panel_Container"));
             EXPECT_EQ(popUp(), nullptr);
+            tap(part(tab_->nodeAnYing(), "Panel_XiangQing"));
+            EXPECT_EQ(argumentsOfPanel("gui.ui.skill.MasterSkillLearnInfo"), "1020104, true");
+            scene()->find("gui.ui.skill.MasterSkillLearnInfo")->removeFromParent();
         }
         tab_->removeFromParent();
     }
@@ -239,6 +242,31 @@ TEST_F(TrainerTabTest, TheTracksRiseIntoPlaceOneAfterAnotherAndQuickRepeatsLeave
         EXPECT_NEAR(tracks[index]->position().x, homes[index].x, 0.01);
         EXPECT_NEAR(tracks[index]->position().y, homes[index].y, 0.01);
     }
+}
+
+class NarrowTrainerTabTest : public TrainerTabTest {
+protected:
+    NarrowTrainerTabTest() {
+        java_.answer("getWidth", 960);
+        java_.answer("getHeight", 640);
+    }
+};
+
+TEST_F(NarrowTrainerTabTest, TheTracksShrinkAndCloseInAndThePopUpMovesLeft) {
+    signInAsAdvanced();
+    open();
+    struct Case {
+        Widget* track;
+        Vec2 at;
+    };
+    for (const Case& sample : {Case{tab_->nodeJinJi(), {208 + 45, 345}}, Case{tab_->nodeAnYing(), {568, 345}},
+                               Case{tab_->nodeShengGuang(), {928 - 45, 345}}}) {
+        EXPECT_FLOAT_EQ(sample.track->scaleX(), 0.9F) << sample.track->name();
+        EXPECT_EQ(sample.track->position(), sample.at) << sample.track->name();
+    }
+    tap(part(tab_->nodeShengGuang(), "Panel_Container"));
+    ASSERT_NE(popUp(), nullptr);
+    EXPECT_EQ(popUp()->position(), Vec2(-88, 0));
 }
 
 }  // namespace

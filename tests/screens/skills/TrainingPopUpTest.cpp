@@ -1,3 +1,4 @@
+#include "core/config/Config.h"
 #include "core/timers/AddNum.h"
 #include "engine/animation/Armature.h"
 #include "engine/widgets/Button.h"
@@ -125,7 +126,10 @@ TEST_F(TrainingPopUpTest, ATrainingThatPassesNoLevelSpendsItsPointsAndRollsTheEx
     signInAsAdvanced();
     open("1010107");
     RecordedSounds sounds;
-    train();
+    press(popUp_->buttonShengJi());
+    EXPECT_FLOAT_EQ(popUp_->buttonShengJi()->scaleX(), 0.8F) << "The button gives under the finger";
+    release();
+    EXPECT_FLOAT_EQ(popUp_->buttonShengJi()->scaleX(), 1);
     EXPECT_TRUE(popUp_->isBusy());
     awaitReplies();
     EXPECT_EQ(sent("user/skilllearn").parameter("sid"), "1010107");
@@ -277,6 +281,15 @@ TEST_F(TrainingPopUpTest, ASkillRaisedALevelTakesItsNewRowInTheStoredLineups) {
     ASSERT_EQ(popUp_->imagesJianTou().size(), 5U);
     EXPECT_EQ(popUp_->imagesJianTou()[4]->position(), Vec2(623, 371));
     EXPECT_FALSE(hasLogged("resource/images")) << log();
+}
+
+TEST_F(TrainingPopUpTest, ReviewersSeeTheCelebratedSkillsLevelWithoutItsPrefix) {
+    Config::Product::setChannel("10428");
+    signInAsAdvanced();
+    open("1010107");
+    ObserverManager::postMessage(EventManager::kNewMasterSkill, "1101");
+    ASSERT_NE(celebration(), nullptr);
+    EXPECT_EQ(celebrated(), "1 烈焰擊");
 }
 
 TEST_F(TrainingPopUpTest, AnEventsExperienceFloatsOverTheBallAndACritSaysHowMuch) {
