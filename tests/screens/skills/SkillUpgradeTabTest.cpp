@@ -229,6 +229,7 @@ TEST_F(SkillUpgradeTabTest, ATapSpendsOneToolAndAHoldSpendsGrowingBatchesSentInO
     spent.insert(spent.begin(), before - 2 - afterPress);
     release();
     EXPECT_THAT(spent, ::testing::ElementsAre(1, 1, 1, 1, 1, 1, 2, 2, 3, 4, 5));
+    EXPECT_THAT(effects(), ::testing::IsSupersetOf({-1, 200, 200})) << "A step's level-up plays the three effects";
     const int held = 22;
     EXPECT_EQ(owned(kWeakTea), before - 2 - held);
     // 40 + 22 × 20 = 480: two levels up, 180 into the third.
@@ -264,6 +265,15 @@ TEST_F(SkillUpgradeTabTest, ALevelUpPlaysTheThreeEffectsAndTheBarStartsAgainFrom
     // The reply's level-up event names the new skill; the panel names the one that it fed.
     EXPECT_THAT(heard_.upgraded, ::testing::ElementsAre("1001001", "1001002", "1001001"));
     EXPECT_THAT(effects(), ::testing::UnorderedElementsAre(-1, 200, 200));
+    // The frame rings the skill's icon and the bar's effect runs along the bar, wherever the layout puts them.
+    for (const Node* child : panel_->children()) {
+        const auto* effect = dynamic_cast<const Armature*>(child);
+        if (!effect || effect->localZOrder() != 200) continue;
+        const Vec2 at = panel_->toWorld(effect->position());
+        const float fromIcon = distanceBetween(at, centerOf(panel_->panelTuBiao()));
+        const float fromBar = distanceBetween(at, centerOf(panel_->imageJingYanTiaoBeiJing()));
+        EXPECT_LT(std::min(fromIcon, fromBar), 5) << effect->name();
+    }
     EXPECT_FLOAT_EQ(panel_->bar().shownPercent(), 0) << "From empty, at the new level";
     runFrames(2);
     for (const Node* child : panel_->children()) {
