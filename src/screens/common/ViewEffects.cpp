@@ -57,6 +57,18 @@ Node* ViewEffects::playOnce(Node* parent, const std::string& sheet, const std::s
     return effect;
 }
 
+Armature* ViewEffects::playArmatureFor(Node* parent, const std::string& name, const Placing& placing, double seconds) {
+    Armature* effect = parent ? Armature::create(name) : nullptr;
+    if (!effect) return nullptr;
+    effect->setAnchorPoint({0.5F, 0.5F});
+    effect->setPosition(placing.position);
+    effect->setScale(placing.scale);
+    parent->addChild(effect, placing.zOrder);
+    effect->play(kMovement);
+    effect->runAction(Actions::sequence({Actions::delay(seconds), Actions::removeSelf()}));
+    return effect;
+}
+
 void ViewEffects::hop(Node* node) {
     if (!node) return;
     node->runAction(Actions::sequence(

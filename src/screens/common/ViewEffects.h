@@ -33,6 +33,10 @@ struct Placing {
 Node* playOnce(Node* parent, const std::string& sheet, const std::string& framePattern, const Placing& placing,
                std::function<void()> done = {});
 
+/// Plays the movement "Main" of a loaded armature, centred at the place, and takes it away after that many seconds.
+/// The armature, or null when it is not loaded.
+Armature* playArmatureFor(Node* parent, const std::string& name, const Placing& placing, double seconds);
+
 /// The little hop of a view's attribute panel when another pet is shown.
 void hop(Node* node);
 

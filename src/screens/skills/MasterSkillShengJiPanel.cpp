@@ -30,6 +30,7 @@
 #include "game/social/guide/GuideHelper.h"
 #include "game/social/guide/GuideManager.h"
 #include "net/NetworkManager.h"
+#include "screens/common/ViewEffects.h"
 #include "screens/skills/SkillZhuJueJiNengPanel.h"
 
 namespace Quillmoor {
@@ -362,15 +363,8 @@ void MasterSkillShengJiPanel::loadArmature(const std::string& file, const std::s
 
 void MasterSkillShengJiPanel::playLevelUpEffect() {
     loadArmature(kLevelUpFile, kLevelUpSheet);
-    Armature* effect = Armature::create(kLevelUpName);
-    if (!effect) return;
-    effect->setPosition(kLevelUpAt);
-    effect->setAnchorPoint({0.5F, 0.5F});
-    effect->setVisible(false);
-    addChild(effect, kLevelUpZOrder);
-    effect->setVisible(true);
-    effect->play(kMovement);
-    effect->runAction(Actions::sequence({Actions::delay(kLevelUpSeconds), Actions::removeSelf()}));
+    ViewEffects::playArmatureFor(this, kLevelUpName, {.position = kLevelUpAt, .zOrder = kLevelUpZOrder},
+                                 kLevelUpSeconds);
 }
 
 // What the reply's events tell

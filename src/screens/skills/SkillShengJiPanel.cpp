@@ -120,16 +120,16 @@ int owned(const ToolModel& tool) {
     return ItemManager::getInstance()->getItemCount(tool.id());
 }
 
-void playEffect(UIWidget& panel, const LevelUpEffect& spec) {
-    const std::string path = findResource(ResourceKind::Armature, spec.file);
+void playEffect(UIWidget& panel, const LevelUpEffect& levelUp) {
+    const std::string path = findResource(ResourceKind::Armature, levelUp.file);
     if (path.empty() || !ArmatureCache::getInstance()->addFile(panel.getArmature(path))) return;
-    Armature* effect = Armature::create(spec.armature);
+    Armature* effect = Armature::create(levelUp.armature);
     if (!effect) return;
     effect->setAnchorPoint({0.5F, 0.5F});
-    effect->setPosition(spec.position);
-    effect->setScale(spec.scale);
+    effect->setPosition(levelUp.position);
+    effect->setScale(levelUp.scale);
     effect->setVisible(false);
-    panel.addChild(effect, spec.zOrder);
+    panel.addChild(effect, levelUp.zOrder);
     // The panel's parent keeps the time, as it does for the screen's other effects.
     Node* clock = panel.parent() ? panel.parent() : &panel;
     clock->runAction(Actions::sequence({
@@ -137,7 +137,7 @@ void playEffect(UIWidget& panel, const LevelUpEffect& spec) {
         Actions::call([effect = Weak{effect}] {
             if (effect) effect->play(kEffectMovement, Armature::Looping::Once);
         }),
-        Actions::delay(spec.seconds),
+        Actions::delay(levelUp.seconds),
         Actions::targeted(effect, Actions::removeSelf()),
     }));
 }

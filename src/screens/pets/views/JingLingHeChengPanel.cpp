@@ -67,7 +67,6 @@ constexpr const char* kEffectFolder = "animation/pet/composeEffect/composeEffect
 constexpr const char* kEffectFile = "composeEffect.json";
 constexpr std::array kEffectSheets{"compose_0.plist", "compose_1.plist", "compose_2.plist"};
 constexpr const char* kEffectName = "pet_composeEffect";
-constexpr const char* kEffectMovement = "Main";
 constexpr Vec2 kEffectPosition{477.12F, 352};
 constexpr float kEffectScaleX = 1.1F;
 constexpr int kEffectZOrder = 300;
@@ -308,14 +307,10 @@ void JingLingHeChengPanel::composeEffect() {
     }
     const std::string file = effectPath(kEffectFile);
     if (file.empty() || !ArmatureCache::getInstance()->addFile(getArmature(file))) return;
-    Armature* effect = Armature::create(kEffectName);
-    if (!effect) return;
-    effect->setAnchorPoint({0.5F, 0.5F});
-    effect->setPosition(kEffectPosition);
-    effect->setScaleX(kEffectScaleX);
-    addChild(effect, kEffectZOrder);
-    effect->play(kEffectMovement);
-    effect->runAction(Actions::sequence({Actions::delay(kEffectSeconds), Actions::removeSelf()}));
+    Armature* effect = ViewEffects::playArmatureFor(
+        this, kEffectName, {.position = kEffectPosition, .zOrder = kEffectZOrder}, kEffectSeconds);
+    // Stretched across only.
+    if (effect) effect->setScaleX(kEffectScaleX);
     composeEffect_ = effect;
 }
 
