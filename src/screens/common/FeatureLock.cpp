@@ -1,9 +1,17 @@
 #include "screens/common/FeatureLock.h"
 
+#include <charconv>
+
 #include "core/script/Tavin2d.h"
 #include "engine/widgets/Widget.h"
 
 namespace Quillmoor {
+
+FeatureId featureIdOf(std::string_view text) {
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return FeatureId{number};
+}
 
 const UIInfoModel* FeatureLock::find(FeatureId feature) const {
     const UIInfoModel* row = UIInfoModel::find(feature);

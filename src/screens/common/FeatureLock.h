@@ -14,6 +14,9 @@ namespace Quillmoor {
 ///
 ///     constexpr FeatureLock kLock{"該功能將在%d級後解鎖！", "UIInfoModel <%s> 获取失败!!!"};
 ///     if (kLock.refuse(kCompose)) return;
+/// The feature of a numbered text such as "602"; an unreadable text gives feature 0, which no table row has.
+FeatureId featureIdOf(std::string_view text);
+
 struct FeatureLock {
     /// Takes the unlock level.
     const char* lockedToast;

@@ -2,8 +2,6 @@
 
 #include "screens/skills/SkillFrameworkPanel.h"
 
-#include <charconv>
-
 #include "core/seams/Shell.h"
 #include "core/services/DeviceManager.h"
 #include "core/services/Sounds.h"
@@ -60,15 +58,9 @@ constexpr float kNarrowBackdropScale = 0.95F;
 constexpr Vec2 kNarrowBackdropShift{30, 3};
 constexpr Vec2 kNarrowBackShift{30, 0};
 
-FeatureId featureOf(const std::string& id) {
-    int number = 0;
-    std::from_chars(id.data(), id.data() + id.size(), number);
-    return FeatureId{number};
-}
-
 /// A tab's dot changes nothing while the tab is closed; a tab that the table lacks counts as open.
 bool isClosed(const char* featureId) {
-    const UIInfoModel* row = UIInfoModel::find(featureOf(featureId));
+    const UIInfoModel* row = UIInfoModel::find(featureIdOf(featureId));
     return row && !row->checkUserLevel();
 }
 
@@ -255,11 +247,11 @@ void SkillFrameworkPanel::showXueXiTanBan(int index) {
 // Locks and dots
 
 void SkillFrameworkPanel::setButtonBright(const std::string& featureId, Widget* widget) const {
-    kLock.dimWhenClosed(featureOf(featureId), widget);
+    kLock.dimWhenClosed(featureIdOf(featureId), widget);
 }
 
 bool SkillFrameworkPanel::mayShowWarning(const std::string& featureId) const {
-    return kLock.refuse(featureOf(featureId));
+    return kLock.refuse(featureIdOf(featureId));
 }
 
 void SkillFrameworkPanel::showHeChengRedPoint(bool show) {

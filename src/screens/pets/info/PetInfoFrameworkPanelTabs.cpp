@@ -1,7 +1,5 @@
 // PetInfoFrameworkPanel: the tabs and their locks, the back button, the guide steps and the notifications.
 
-#include <charconv>
-
 #include "core/script/Tavin2d.h"
 #include "core/seams/Shell.h"
 #include "core/services/Sounds.h"
@@ -59,12 +57,6 @@ constexpr const char* kEffectNames[] = {"petUpgradeEffect", "upgradeSuccess", "a
 
 constexpr const char* kReBornDone = "精靈重生成功";
 
-FeatureId featureOf(const std::string& id) {
-    int number = 0;
-    std::from_chars(id.data(), id.data() + id.size(), number);
-    return FeatureId{number};
-}
-
 GuideHelper& guide() {
     return *GuideHelper::getInstance();
 }
@@ -72,11 +64,11 @@ GuideHelper& guide() {
 }  // namespace
 
 void PetInfoFrameworkPanel::setButtonBright(const std::string& featureId, Widget* button) const {
-    kLock.dimWhenClosed(featureOf(featureId), button);
+    kLock.dimWhenClosed(featureIdOf(featureId), button);
 }
 
 bool PetInfoFrameworkPanel::mayShowWarning(const std::string& featureId) const {
-    return kLock.refuse(featureOf(featureId));
+    return kLock.refuse(featureIdOf(featureId));
 }
 
 void PetInfoFrameworkPanel::initPanelDiBan(bool recreate) {
