@@ -1,0 +1,120 @@
+-- What the six bodies of the equipment screen have in common. The screen hands a body the chosen piece in the
+-- registry under the view's key, posts the view's notification when it chooses another, and takes a piece that a
+-- request changed from under the key that it pops when the body posts the handler's name.
+local utils = require("gui.share.utils")
+
+local EquipmentBody = {}
+
+-- The size of "Node_MianBan", on the right of the screen.
+local SIZE = tv.size(556, 540)
+local TILE_TYPE = 1
+-- Condition types of the costs that a body names.
+local CURRENCY_COST = 201
+local ITEM_COST = 202
+local STAT_NAMES = {"生命", "攻擊", "防禦", "特攻", "特防", "速度"}
+
+-- The stats that the block has, one a line under the heading.
+function EquipmentBody.statsText(heading, block)
+    local lines = {heading}
+    for field, name in ipairs(STAT_NAMES) do
+        local value = block and block:get(field) or 0
+        if value ~= 0 then lines[#lines + 1] = ("%s %d"):format(name, math.floor(value)) end
+    end
+    if #lines == 1 then lines[2] = "無" end
+    return table.concat(lines, "\n")
+end
+
+-- What a cost or condition asks for against what the player has, one a line: "金幣 1000/3000".
+function EquipmentBody.conditionsText(heading, list)
+    local lines = {heading}
+    for _, condition in ipairs(list and list:conditions() or {}) do
+        local name, kind = "", condition:conditionType()
+        if kind == CURRENCY_COST and condition:reputationModel() then
+            name = condition:reputationModel():name()
+        elseif kind == ITEM_COST then
+            local item = qm.ItemModel:createWithParams(tostring(condition:itemId()), 0)
+            name = item and item:itemTemplate() and item:itemTemplate():chineseName() or ""
+        end
+        lines[#lines + 1] = ("%s %d/%d"):format(name, condition:getTotalCount(), condition:getCount())
+    end
+    if #lines == 1 then lines[2] = "無" end
+    return table.concat(lines, "\n")
+end
+
+-- The chosen piece, or nil.
+function EquipmentBody:piece()
+    return qm.LuaManager:getInstance():getObject(self.key)
+end
+
+-- Shows the piece that the registry holds now, through the body's own `show(piece)`.
+function EquipmentBody:refresh()
+    local piece = self:piece()
+    self.parts.Label_KongWei:setVisible(piece == nil)
+    self.parts.Panel_ZhuangBei:setVisible(piece ~= nil)
+    if self.parts.Panel_MingXi then self.parts.Panel_MingXi:setVisible(piece ~= nil) end
+    for _, button in ipairs(self.buttons) do button:setEnabled(piece ~= nil) end
+    if not piece then return end
+
+    local slot = self.parts.Node_TuBiao
+    slot:removeAllChildren()
+    local tile = qm.ZhuangBeiTuBiaoPanel:create(TILE_TYPE)
+    tile:updateWithData(piece)
+    tile:setAnchorPoint(0, 0)
+    slot:addChild(tile)
+    self.parts.Label_MingZi:setText(piece:name())
+    self.parts.Label_QiangHuaDengJi:setText(("等級 %d"):format(piece:level()))
+    self.parts.Label_JieShu:setText(("%d 階"):format(piece:stair()))
+    self.parts.Label_ZhanLi:setText(("戰力 %d"):format(piece:getFightPower()))
+    self.parts.Label_ShuXing:setText(EquipmentBody.statsText("當前屬性", piece:property()))
+    if self.show then self:show(piece) end
+end
+
+-- A button that sends one of the body's requests for the chosen piece; there is none to send without one.
+function EquipmentBody:addRequest(button, send)
+    self.buttons[#self.buttons + 1] = button
+    button:onTap(function()
+        local piece = self:piece()
+        if piece then send(piece) end
+    end)
+    button:setEnabled(self:piece() ~= nil)
+end
+
+-- Whether a reply still has a screen to go to. The screen keeps a body that it has left until it loads that view
+-- again, and a reply may come after the screen has closed: then the piece has changed and nobody is to be told.
+function EquipmentBody:isShown()
+    return tv.isAlive(self) and self:isOnStage()
+end
+
+-- The end of a request: a refusal is a toast, a success hands the piece back under `key` and posts `handler`.
+function EquipmentBody:finish(piece, message, key, handler, refused)
+    if not self:isShown() then return end
+    if not piece then
+        utils.showMessage(message ~= "" and message or refused)
+        return
+    end
+    self:refresh()
+    qm.LuaManager:getInstance():pushObject(key, piece)
+    qm.ObserverManager:postMessage(handler)
+end
+
+-- A body named after its module, of that layout, that shows the piece under `key` and shows it again at
+-- `notification`. The layout's "Panel_MingXi", if it has one, holds what is shown only of a piece.
+function EquipmentBody.create(module, layoutFile, key, notification, class)
+    local body = tv.extend(qm.LuaBasicNode:create(), EquipmentBody)
+    tv.extend(body, class or {})
+    body:setName(module)
+    body:setAnchorPoint(0, 0)
+    body:setContentSize(SIZE)
+    body:addChild(tv.readLayout(layoutFile))
+    body.parts = tv.namedChildren(body)
+    body.key = key
+    body.buttons = {}
+    qm.ObserverManager:addObserver(notification, body, function() body:refresh() end)
+    -- A body leaves the stage only for good: the screen makes a new one for each change of view.
+    body:setStageHandler(function(isOnStage)
+        if not isOnStage then qm.ObserverManager:removeObserver_Lua(body) end
+    end)
+    return body
+end
+
+return EquipmentBody

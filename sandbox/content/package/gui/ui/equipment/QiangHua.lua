@@ -1,0 +1,26 @@
+-- The upgrade body: the piece against its next level, and the gold that one level costs.
+local EquipmentBody = require("gui.ui.equipment.EquipmentBody")
+
+local QiangHua = {}
+
+function QiangHua:show(piece)
+    local next = piece:createNextLevelEquipment()
+    self.parts.Label_XiaYiJi:setText(next and EquipmentBody.statsText("下一級", next:property()) or "已達最高等級")
+    self.parts.Label_XiaoHao:setText(("強化消耗\n金幣 %d"):format(piece:getUpgradeCost()))
+end
+
+local function create(module)
+    local body = EquipmentBody.create(module, "gui/ui/equipment/QiangHua.json", "[model]EquipmentUpgrade",
+        "upgradeEquipment", QiangHua)
+    body.parts.Label_BiaoTi:setText("強化")
+    body:addRequest(body.parts.Button_QiangHua, function(piece)
+        piece:upgrade(function(upgraded, code, message)
+            body:finish(code == 0 and upgraded or nil, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
+        end)
+    end)
+    body:refresh()
+    return body
+end
+
+local module = ...
+return {create = function() return create(module) end}

@@ -1,0 +1,37 @@
+-- The information body: the piece in full with its suit. Its button upgrades the piece as far as the gold goes.
+local EquipmentBody = require("gui.ui.equipment.EquipmentBody")
+
+local XiangQing = {}
+
+local function suitText(piece)
+    local suit = qm.EquipmentCache:getInstance():getEquipmentSuit(piece)
+    local members = suit and suit:equipmentList()
+    if not members or members:size() == 0 then return "套裝：無" end
+    local names = {}
+    for index = 0, members:size() - 1 do names[#names + 1] = members:at(index):name() end
+    return ("套裝：%s（%d/%d）"):format(table.concat(names, "、"), suit:ownedCount(), members:size())
+end
+
+function XiangQing:show(piece)
+    local template = piece:equipment()
+    self.parts.Label_GaiZao:setText(EquipmentBody.statsText("改造加成", piece:rebuildProperty()))
+    self.parts.Label_MiaoShu:setText(template and template:description() or "")
+    self.parts.Label_TaoZhuang:setText(suitText(piece))
+end
+
+local function create(module)
+    local body = EquipmentBody.create(module, "gui/ui/equipment/XiangQing.json", "[model]EquipmentInfo",
+        "infoEquipment", XiangQing)
+    body.parts.Label_BiaoTi:setText("裝備詳情")
+    body:addRequest(body.parts.Button_YiJianQiangHua, function(piece)
+        -- The second number is the gold spent, not a code.
+        piece:quickUpgrade(function(upgraded, _, message)
+            body:finish(upgraded, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
+        end)
+    end)
+    body:refresh()
+    return body
+end
+
+local module = ...
+return {create = function() return create(module) end}
