@@ -127,12 +127,12 @@ SkillModel* SkillModel::getNextLevel() const {
 SkillModel* SkillModel::addExp(int amount) {
     exp_ = saturated(std::int64_t{exp_} + amount);
     if (exp_ < levelUpExp_ || !owner_ || !owner_->skillMap()) return this;
-    if (level_ >= owner_->level()) {
+    const SkillModel* nextRow = getNextLevel();
+    // Held by the owner's level or by the end of the table, the skill fills its level and keeps no more.
+    if (level_ >= owner_->level() || !nextRow) {
         exp_ = levelUpExp_;
         return this;
     }
-    const SkillModel* nextRow = getNextLevel();
-    if (!nextRow) return this;
 
     SkillModel* next = nextRow->clone();
     next->owner_ = owner_;
@@ -144,8 +144,12 @@ SkillModel* SkillModel::addExp(int amount) {
     return next->addExp(0);
 }
 
+bool SkillModel::isAtLastLevel() const {
+    return getNextLevel() == nullptr;
+}
+
 bool SkillModel::canUpgrade() const {
-    if (!owner_ || level_ >= owner_->level()) return false;
+    if (!owner_ || level_ >= owner_->level() || isAtLastLevel()) return false;
     double reach = exp_;
     for (const ToolModel* tool : findRows<ToolModel>(kExperienceItems)) {
         reach += static_cast<double>(tool->exp()) * ItemManager::getInstance()->getItemCount(tool->id());

@@ -66,7 +66,10 @@ public:
 
     /// Null at the last level.
     SkillModel* getNextLevel() const;
-    /// Answers the skill that the owner then has in this slot, which never rises above the owner's level.
+    /// No tool can raise it further, whatever its owner's level.
+    bool isAtLastLevel() const;
+    /// Answers the skill that the owner then has in this slot, which never rises above the owner's level nor passes
+    /// the top of the last level.
     SkillModel* addExp(int amount);
     /// Whether the player's experience items would fill the level.
     bool canUpgrade() const;

@@ -31,6 +31,7 @@
 #include "screens/common/XingJiUIHelper.h"
 #include "screens/common/tiles/JiNengTuBiaoPanel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
+#include "screens/skills/SkillFrameworkPanel.h"
 
 namespace Quillmoor {
 namespace {
@@ -38,7 +39,6 @@ namespace {
 constexpr const char* kLayout = "JiNeng_XiangXiXinXi_ZuoCeXinXi.json";
 constexpr const char* kSlotName = "Button_JiNeng_%d";
 constexpr const char* kSkillLearnedToast = "新技能Get";
-constexpr const char* kForgetFinished = "ForgetSkillFinished";
 
 // The pet list: its tiles overlap a little.
 constexpr float kItemMargin = -10;
@@ -175,7 +175,7 @@ void SkillLieBiaoPanel::fitNarrowScreen() {
 void SkillLieBiaoPanel::subscribe() {
     ObserverManager::addObserverString(JiNengXueXiTanBan::kSkillLearned, this,
                                        [this](const std::string& slot) { onSkillLearned(slot); });
-    ObserverManager::addObserver(kForgetFinished, this, [this] { showLearnRedPoints(); });
+    ObserverManager::addObserver(SkillFrameworkPanel::kForgetFinished, this, [this] { showLearnRedPoints(); });
 }
 
 void SkillLieBiaoPanel::onSkillLearned(const std::string& slotText) {

@@ -40,6 +40,7 @@ constexpr const char* kToolDialog = "gui/ui/dialogs/ToolInfoDialog";
 
 constexpr const char* kTalentKept = "天賦技能不能遺忘";
 constexpr const char* kAtPetLevel = "技能等級不能高于精靈等級";
+constexpr const char* kAtLastLevel = "技能已達最高等級";
 constexpr const char* kNoToolsLeft = "物品不足，無法升級";
 constexpr int kTalentSlot = 1;
 
@@ -114,6 +115,13 @@ int slotNumber(const std::string& text) {
 /// It has reached the pet's level and cannot take more.
 bool isAtPetLevel(const SkillModel& skill, const PetModel& pet) {
     return skill.level() >= pet.level() && skill.exp() >= skill.levelUpExp();
+}
+
+/// Why no tool may go to the skill now, or null. Experience at the last level would buy nothing.
+const char* refusalOf(const SkillModel& skill, const PetModel& pet) {
+    if (skill.isAtLastLevel()) return kAtLastLevel;
+    if (isAtPetLevel(skill, pet)) return kAtPetLevel;
+    return nullptr;
 }
 
 int owned(const ToolModel& tool) {
@@ -401,8 +409,8 @@ void SkillShengJiPanel::upgrade(bool /*flag*/) {
         upgradeBusy_ = false;
         return;
     }
-    if (isAtPetLevel(*skill, *pet)) {
-        Utils::Tavin2d::showMessage(kAtPetLevel);
+    if (const char* refusal = refusalOf(*skill, *pet)) {
+        Utils::Tavin2d::showMessage(refusal);
         upgradeBusy_ = false;
         return;
     }
@@ -440,8 +448,8 @@ void SkillShengJiPanel::quickUpgrade(float /*elapsed*/) {
         Utils::Tavin2d::showMessage(kNoToolsLeft);
         return stopHold();
     }
-    if (isAtPetLevel(*before, *pet)) {
-        Utils::Tavin2d::showMessage(kAtPetLevel);
+    if (const char* refusal = refusalOf(*before, *pet)) {
+        Utils::Tavin2d::showMessage(refusal);
         return stopHold();
     }
 
@@ -452,8 +460,8 @@ void SkillShengJiPanel::quickUpgrade(float /*elapsed*/) {
     while (fed < allowed) {
         skill = skill->addExp(tool->exp());
         ++fed;
-        // Full at the pet's level: the rest of the batch stays in the bag.
-        if (skill->exp() == skill->levelUpExp()) break;
+        // Full at the pet's level, or come to the last: the rest of the batch stays in the bag.
+        if (skill->exp() == skill->levelUpExp() || skill->isAtLastLevel()) break;
     }
     ItemManager::getInstance()->subItem(tool->id(), fed);
     quickTotal_ += fed;

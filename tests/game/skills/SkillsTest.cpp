@@ -30,7 +30,7 @@ TEST_F(SkillsTest, ExperienceClimbsSeveralLevelsButNotPastThePet) {
         EXPECT_EQ(skill, pet->getSkillByIndex(1));
         EXPECT_EQ(std::pair(skill->id(), skill->exp()), std::pair(std::string{id}, exp));
     }
-    EXPECT_EQ(petOfLevel(9)->getSkillByIndex(2)->addExp(550)->exp(), 550);
+    EXPECT_EQ(petOfLevel(9)->getSkillByIndex(2)->addExp(550)->exp(), 100) << "The passive skill has one level";
     EXPECT_EQ(SkillModel::find("1003003")->calcFightingPower(), 20 + 4 * 3);
     setSetting(10011, "[[10, 2]]");
     EXPECT_EQ(SkillModel::find("1003003")->calcFightingPower(), 0);
@@ -42,6 +42,32 @@ TEST_F(SkillsTest, UpgradingNeedsEnoughTeaAndAHigherPet) {
     ItemManager::getInstance()->addItem("303001", 1);
     EXPECT_TRUE(petOfLevel(2)->getFirstSkill()->canUpgrade());
     EXPECT_FALSE(petOfLevel(1)->getFirstSkill()->canUpgrade());
+}
+
+TEST_F(SkillsTest, TheLastLevelOfTheTablesTakesNoMoreThanItsTopAndOffersNoUpgrade) {
+    ItemManager::getInstance()->addItem("303004", 99);
+    struct Case {
+        const char* skill;
+        int exp;
+        int added;
+        const char* reached;
+        int kept;
+        bool canUpgrade;
+    };
+    // The samples stop at level 5, of 500 experience; their passive skills have one level, of 100.
+    for (const Case& last :
+         {Case{"1001004", 390, 20, "1001005", 10, false}, Case{"1001004", 0, 2000, "1001005", 500, false},
+          Case{"1001005", 490, 550, "1001005", 500, false}, Case{"2001001", 0, 550, "2001001", 100, false},
+          Case{"1001003", 0, 20, "1001003", 20, true}}) {
+        SCOPED_TRACE(last.skill + std::to_string(last.exp));
+        const PetModel* pet = PetModel::createWithString(formatText(
+            R"({"pid": "1001", "level": 50, "skill": {"%s": {"index": 1, "exp": %d}}})", last.skill, last.exp));
+        const SkillModel* skill = pet->getSkillByIndex(1)->addExp(last.added);
+        EXPECT_EQ(skill, pet->getSkillByIndex(1));
+        EXPECT_EQ(std::pair(skill->id(), skill->exp()), std::pair(std::string{last.reached}, last.kept));
+        EXPECT_EQ(skill->canUpgrade(), last.canUpgrade);
+        EXPECT_EQ(skill->isAtLastLevel(), !last.canUpgrade);
+    }
 }
 
 TEST_F(SkillsTest, ADescriptionFillsOnlyItsRealPlaceholders) {

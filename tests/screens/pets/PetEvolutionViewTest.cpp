@@ -10,8 +10,8 @@
 #include "game/pets/tables/RaceModel.h"
 #include "screens/common/PetSprite.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
+#include "screens/pets/PetViewTest.h"
 #include "screens/pets/views/JingLingJinHuaPanel.h"
-#include "support/GameTest.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
@@ -21,40 +21,15 @@ namespace {
 using View = JingLingJinHuaPanel;
 using Tile = JingLingTouXiangPanel;
 
-class PetEvolutionViewTest : public GameTest {
+class PetEvolutionViewTest : public PetViewTest<View> {
 protected:
-    /// The kind of screen and the channel are known before anything asks for them.
-    explicit PetEvolutionViewTest(bool isNarrowAndForReview = false) {
-        if (isNarrowAndForReview) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
-            Config::Product::setChannel("10428");
-        }
-        signInAsAdvanced();
-        downloadBelongings();
-    }
-
-    /// Inside two holders, as the screen places it.
-    View* open() {
-        holder_ = Node::create();
-        Node* clip = Node::create();
-        holder_->addChild(clip);
-        view_ = View::create();
-        EXPECT_NE(view_, nullptr);
-        clip->addChild(view_);
-        onStage(holder_.get());
-        return view_;
-    }
+    explicit PetEvolutionViewTest(bool isNarrowAndForReview = false)
+        : PetViewTest(isNarrowAndForReview, isNarrowAndForReview) {}
 
     /// Shows the pet with the preview of that next species, or alone.
     void show(const std::string& petId, const std::string& nextRaceId = "") {
-        PetModel* pet = currentPetBag()->getPetById(petId);
-        view_->updateViewWithPet(pet, nextRaceId.empty() ? pet : pet->getEvolutionPetByRaceId(nextRaceId));
-    }
-
-    template <class T = Node>
-    T* part(const std::string& name) const {
-        return view_->root()->find<T>(name);
+        PetModel* shown = pet(petId);
+        view_->updateViewWithPet(shown, nextRaceId.empty() ? shown : shown->getEvolutionPetByRaceId(nextRaceId));
     }
 
     /// The species on the choice buttons, the chosen one in brackets, "-" for an empty button.
@@ -85,10 +60,6 @@ protected:
         return count;
     }
 
-    bool glows() const {
-        return view_->composeButtonEffect()->isVisible() && view_->composeButtonFrameEffect()->isVisible();
-    }
-
     /// The places of the effect's frames now playing, in the view's content.
     std::vector<Vec2> effectsPlaying() const {
         std::vector<Vec2> places;
@@ -108,9 +79,6 @@ protected:
         show(petId, nextRaceId);
         return layer;
     }
-
-    Retained<Node> holder_;
-    Retained<View> view_;
 };
 
 TEST_F(PetEvolutionViewTest, ABranchOffersEachNextSpeciesAndATapChoosesAnother) {

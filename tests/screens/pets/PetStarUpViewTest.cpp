@@ -12,8 +12,8 @@
 #include "game/social/guide/GuideManager.h"
 #include "game/social/guide/GuideModel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
+#include "screens/pets/PetViewTest.h"
 #include "screens/pets/views/JingLingJinJiePanel.h"
-#include "support/GameTest.h"
 #include "support/Touching.h"
 
 namespace Testing {
@@ -22,36 +22,9 @@ namespace {
 using View = JingLingJinJiePanel;
 using Tile = JingLingTouXiangPanel;
 
-class PetStarUpViewTest : public GameTest {
+class PetStarUpViewTest : public PetViewTest<View> {
 protected:
-    /// A narrow screen is known before anything asks how wide it is.
-    explicit PetStarUpViewTest(bool isNarrow = false) {
-        if (isNarrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
-        }
-        signInAsAdvanced();
-        downloadBelongings();
-    }
-
-    /// Inside two holders, as the screen places it.
-    View* open() {
-        holder_ = Node::create();
-        Node* clip = Node::create();
-        holder_->addChild(clip);
-        view_ = View::create();
-        EXPECT_NE(view_, nullptr);
-        clip->addChild(view_);
-        onStage(holder_.get());
-        return view_;
-    }
-
-    static PetModel* pet(const std::string& id) { return currentPetBag()->getPetById(id); }
-
-    template <class T = Node>
-    T* part(const std::string& name) const {
-        return view_->root()->find<T>(name);
-    }
+    explicit PetStarUpViewTest(bool isNarrow = false) : PetViewTest(isNarrow) {}
 
     Tile* petTile(int slot) const {
         for (Node* child : view_->panelsSuoXuWuPin()[slot]->children()) {
@@ -78,13 +51,6 @@ protected:
         }
         return text;
     }
-
-    bool glows() const {
-        return view_->composeButtonEffect()->isVisible() && view_->composeButtonFrameEffect()->isVisible();
-    }
-
-    Retained<Node> holder_;
-    Retained<View> view_;
 };
 
 TEST_F(PetStarUpViewTest, AStarThatCostsGoldAndAPetOffersTheWeakestPetOfTheSpeciesToSpend) {

@@ -22,6 +22,7 @@
 #include "screens/common/PetSprite.h"
 #include "screens/common/tiles/JiNengTuBiaoPanel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
+#include "screens/skills/SkillFrameworkPanel.h"
 #include "screens/skills/SkillLieBiaoPanel.h"
 #include "support/GameTest.h"
 #include "support/RecordedSounds.h"
@@ -525,7 +526,7 @@ TEST_F(SkillListTabTest, RedPointsFollowLearningAndForgetting) {
     openFilled();
     // Every tile's dot is cleared, then set again from what the pets can do.
     for (int position = 0; position < 14; ++position) panel_->petTileAt(position)->setRedPointVisible(true);
-    ObserverManager::postMessage("ForgetSkillFinished");
+    ObserverManager::postMessage(SkillFrameworkPanel::kForgetFinished);
     for (int position = 0; position < 14; ++position) {
         JingLingTouXiangPanel* tile = panel_->petTileAt(position);
         EXPECT_EQ(tile->parts().imageRedPoint->isVisible(), tile->pet()->canLearnSkill()) << tile->pet()->id();

@@ -2,8 +2,10 @@
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/tables/UIInfoModel.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Touches.h"
 #include "game/pets/PetBagModel.h"
@@ -685,6 +687,27 @@ TEST_F(NarrowSkillScreenTest, TheScreenMovesLeftAndItsBackingShrinks) {
     EXPECT_EQ(panel->buttonFanHui()->position(), Vec2(150 + 30, 614));
     // Still wholly on the screen.
     EXPECT_GE(panel->buttonFanHui()->toWorld({0, 0}).x, 0);
+}
+
+TEST_F(NarrowSkillScreenTest, TheListsAndTheBackdropStayOnTheScreenThatShowsTheScreen88FurtherLeft) {
+    // The stage keeps the whole width of the layouts on any screen.
+    const Size visible = Stage::getInstance()->visibleSize();
+    const float width = visible.width;
+    ASSERT_FLOAT_EQ(width, 1136);
+    Panel* panel = open(Panel::Details);
+    Node* backdrop = scene_->find("Panel_BeiJing");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_LE(backdrop->toWorld({0, 0}).x, 0);
+    const Vec2 backdropTop = backdrop->toWorld(backdrop->getContentSize().extent());
+    EXPECT_GE(backdropTop.x, width) << "Nothing of the screen beneath shows on the right";
+    EXPECT_GE(backdropTop.y, width * 3 / 4) << "Nor above, on a screen of 4:3";
+    tap(panel->buttonHeCheng());
+    runFrames(5);
+    for (const ListView* list : {panel->jiNengLieBiaoPanel()->diBuLieBiao(), panel->heChengPanel()->diBuLieBiao()}) {
+        SCOPED_TRACE(list->parent()->name());
+        EXPECT_GE(list->toWorld({0, 0}).x, 0);
+        EXPECT_LE(list->toWorld({list->getContentSize().width, 0}).x, width);
+    }
 }
 
 }  // namespace

@@ -123,6 +123,19 @@ protected:
         ADD_FAILURE() << "No pet " << id;
     }
 
+    /// The pet holds this skill in its first slot, here and on the server, beside its passive one.
+    void giveSkill(const std::string& petId, const std::string& skillId, int exp) {
+        Json::Value changes;
+        changes["petList"] = playerOnServer()["petList"];
+        for (Json::Value& record : changes["petList"]) {
+            if (record["id"].asString() != petId) continue;
+            record["skill"] =
+                json(formatText(R"({"%s": {"exp": %d, "index": 1}, "2001001": {"exp": 0, "index": 2}})", skillId, exp));
+            pet(petId)->updateWithJson(record);
+        }
+        changeOnServer(changes.toStyledString());
+    }
+
     struct Heard : ObserverListener {
         std::vector<std::string> upgraded;
     } heard_;
@@ -368,6 +381,62 @@ TEST_F(SkillUpgradeTabTest, ToolsAreNotSpentWhenTheBagHasNoneOrTheSkillIsFullAtT
         EXPECT_EQ(requests(), requestsBefore + 1);
         EXPECT_EQ(sent(kFeed).parameter("number"), "0");
     }
+}
+
+TEST_F(SkillUpgradeTabTest, AtTheLastLevelOfTheTablesNoToolIsSpentAndAHoldStopsWhereItArrives) {
+    // The samples stop at level 5, and their passive skills have one level.
+    struct Case {
+        const char* skill;
+        int exp;
+        int slot;
+    };
+    for (const Case& last : {Case{"1001005", 120, 1}, Case{"1001005", 500, 1}, Case{"2001001", 0, 2}}) {
+        SCOPED_TRACE(last.skill + std::to_string(last.exp));
+        giveSkill("p1", last.skill, last.exp);
+        show("p1", last.slot);
+        ASSERT_TRUE(runUntil([this] { return !panel_->barAnimating(); }, 1));
+        const int before = owned(kWeakTea);
+        const int requestsBefore = requests();
+        clearLog();
+        tap(tool(kWeakTeaSlot));
+        EXPECT_TRUE(hasLogged("[showMessage] 技能已達最高等級")) << log();
+        EXPECT_FALSE(panel_->upgradeBusy());
+        awaitReplies();
+        EXPECT_EQ(requests(), requestsBefore);
+
+        press(tool(kWeakTeaSlot));
+        runFor(0.75);
+        clearLog();
+        runFor(1);
+        EXPECT_FALSE(hasLogged("[showMessage]")) << "The steps stopped at the refusal";
+        release();
+        awaitReplies();
+        EXPECT_EQ(sent(kFeed).parameter("number"), "0") << "The release still reports the press, with no tools";
+        EXPECT_EQ(owned(kWeakTea), before);
+        EXPECT_EQ(panel_->skill()->exp(), last.exp);
+        EXPECT_EQ(playerOnServer()["item"][kWeakTea].asInt(), before);
+    }
+
+    // 20 for the press's own tea, 340 in the first ten steps; the eleventh fills level 4 with its second tea.
+    giveSkill("p1", "1001004", 0);
+    show("p1");
+    ASSERT_TRUE(runUntil([this] { return !panel_->barAnimating(); }, 1));
+    const int before = owned(kWeakTea);
+    press(tool(kWeakTeaSlot));
+    awaitReplies();
+    runFor(0.7 - 3 * kFrame);
+    clearLog();
+    const std::vector<int> spent = spentBySteps(kWeakTea, 13);
+    release();
+    EXPECT_THAT(spent, ::testing::ElementsAre(1, 1, 1, 1, 1, 1, 2, 2, 3, 4, 2, 0, 0));
+    EXPECT_TRUE(hasLogged("[showMessage] 技能已達最高等級")) << log();
+    EXPECT_EQ(std::pair(panel_->skill()->id(), panel_->skill()->exp()), std::pair(std::string{"1001005"}, 0));
+    awaitReplies();
+    EXPECT_EQ(sent(kFeed).parameter("number"), "19");
+    EXPECT_EQ(owned(kWeakTea), before - 20);
+    EXPECT_EQ(playerOnServer()["item"][kWeakTea].asInt(), owned(kWeakTea));
+    EXPECT_EQ(pet("p1")->getSkillByIndex(1)->id(), "1001005");
+    EXPECT_EQ(pet("p1")->getSkillByIndex(1)->exp(), 0);
 }
 
 TEST_F(SkillUpgradeTabTest, AReplyWhoseSkillIdIsGoneFallsBackToTheSkillInTheSameSlot) {
