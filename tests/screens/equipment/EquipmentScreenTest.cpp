@@ -435,6 +435,28 @@ TEST_F(EquipmentScreenTest, AScreenClosedBeforeTheAnswerToItsBodysRequestIsLeftA
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }
 
+TEST_F(EquipmentScreenTest, ScriptsOpenTheScreenAndChangeItsView) {
+    lua(R"(
+        equipmentScreen = qm.EquipmentScene:create(3)
+        tv.Stage:getInstance():runningScene():addChild(equipmentScreen)
+    )");
+    runFrames(5);
+    EXPECT_EQ(lua<int>("return equipmentScreen:panelFramework():currentView()"), View::Advance);
+    lua(R"(
+        local frame = equipmentScreen:panelFramework()
+        frame:changeView(1)
+        frame:changePosition(2, false)
+    )");
+    EXPECT_EQ(lua<int>("return equipmentScreen:panelFramework():currentView()"), View::Information);
+    EXPECT_EQ(lua<int>("return equipmentScreen:panelFramework():currentPosition()"), 2);
+    EXPECT_EQ(lua<std::string>("return equipmentScreen:panelFramework():currentEquipment():id()"),
+              firstWornAt(2)->id());
+    EXPECT_FALSE(lua<bool>("return equipmentScreen:panelFramework():levelLockCheck('601')"));
+    EXPECT_EQ(lua<std::string>("return equipmentScreen:panelFramework():panelDiBan():labelJinBi():text()"), "2000000");
+    EXPECT_TRUE(lua<bool>("return equipmentScreen:panelFramework():panelQiangHua() == nil"));
+    EXPECT_EQ(takeScriptErrors(), "");
+}
+
 class NarrowEquipmentScreenTest : public EquipmentScreenTest {
 protected:
     NarrowEquipmentScreenTest() : EquipmentScreenTest("{}", true) {}
