@@ -9,6 +9,9 @@
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
 #include "game/player/items/ItemManager.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/common/PetSprite.h"
 #include "screens/equipment/EquipmentDiBanPanel.h"
 #include "screens/equipment/EquipmentFrameworkPanel.h"
@@ -335,6 +338,41 @@ TEST_F(EquipmentScreenTest, TheBarsDotsShowWhatIsReadyAndOnlyOnOpenTabs) {
     setFeatureLevel(602, 99);
     bar->updateView();
     EXPECT_FALSE(dotShown(bar->buttonQiangHua(), kUpgradeDotTag));
+}
+
+TEST_F(EquipmentScreenTest, TheTabsGuideStepsPointAtTheirTabsAndComeBackWithTheGuidesNotification) {
+    // The refine tab's step is placed on its hidden button too, where the guide shows no ring.
+    const struct {
+        const char* step;
+        Button* (EquipmentDiBanPanel::*pointedAt)() const;
+        bool ringShown;
+    } cases[] = {{"1202", &EquipmentDiBanPanel::buttonQiangHua, true},
+                 {"1902", &EquipmentDiBanPanel::buttonJinJie, true},
+                 {"3802", &EquipmentDiBanPanel::buttonXiLian, false}};
+    for (const auto& [step, pointedAt, ringShown] : cases) {
+        SCOPED_TRACE(step);
+        setRows<GuideModel>(formatText(R"([{"id": %s, "des": ["Tab"]}])", step));
+        GuideManager::getInstance()->clear();
+        Panel* panel = open(View::Information);
+        const auto overlay = [panel] { return panel->Node::getChildByName(GuideHelper::kOverlayName); };
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->localZOrder(), 100);
+        const Node* pointer = overlay()->find("Panel_Guide");
+        const Node* ring = overlay()->find("Image_Ring");
+        ASSERT_NE(pointer, nullptr);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(pointer->isVisible(), ringShown);
+        if (ringShown) {
+            const Node* tab = (panel->panelDiBan()->*pointedAt)();
+            EXPECT_LT(distanceBetween(ring->parent()->toWorld(ring->position()), centerOf(tab)), 20);
+        }
+
+        overlay()->removeFromParent();
+        ObserverManager::postMessage(GuideManager::messageKey());
+        EXPECT_NE(overlay(), nullptr);
+        close();
+    }
+    EXPECT_FALSE(hasLogged("[Error][GuideHelper")) << log();
 }
 
 class PetlessEquipmentScreenTest : public EquipmentScreenTest {
