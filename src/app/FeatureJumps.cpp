@@ -6,6 +6,7 @@
 #include "core/sdk/SDKManager.h"
 #include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
+#include "screens/equipment/EquipmentScene.h"
 #include "screens/pets/info/PetInfoScene.h"
 #include "screens/skills/SkillScene.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 /// Feature 501 opens the pet screen's view 1, and so on to 505.
 constexpr int kPetScreenFeatures = 500;
+/// Feature 601 opens the equipment screen's view 1, and so on to 604.
+constexpr int kEquipmentScreenFeatures = 600;
 /// Feature 701 opens the skill screen's tab 1, and so on to 703.
 constexpr int kSkillScreenFeatures = 700;
 /// The pictures that the skill screen shares with others, loaded before it is built.
@@ -60,6 +63,13 @@ void openPetScreen(int view) {
     });
 }
 
+/// The equipment screen on one of its views; the first position with a pet shows.
+void openEquipmentScreen(int view) {
+    LoadingManager::startSmallRun([view] {
+        if (Node* screen = EquipmentScene::create(view)) Stage::getInstance()->runningScene()->addChild(screen);
+    });
+}
+
 /// The home screen goes; the Java map comes in front of the game's view.
 void enterMap() {
     if (Node* home = AppController::home()) home->removeFromParent();
@@ -85,6 +95,10 @@ bool AppController::openFeature(int featureId) {
         case 503:
         case 504:
         case 505: openPetScreen(featureId - kPetScreenFeatures); break;
+        case 601:
+        case 602:
+        case 603:
+        case 604: openEquipmentScreen(featureId - kEquipmentScreenFeatures); break;
         case 701:
         case 702:
         case 703:

@@ -37,6 +37,7 @@ void bindSkillScreens(Module& qm);
 void bindBattleRules(Module& qm);
 void bindLineups(Module& qm);
 void bindEquipment(Module& qm);
+void bindEquipmentScreens(Module& qm);
 void bindMapTables(Module& qm);
 void bindPlaces(Module& qm);
 void bindMap(Module& qm);

@@ -28,6 +28,7 @@ void register_all_quillmoor() {
     bindBattleRules(qm);
     bindLineups(qm);
     bindEquipment(qm);
+    bindEquipmentScreens(qm);
     bindMapTables(qm);
     bindPlaces(qm);
     bindMap(qm);

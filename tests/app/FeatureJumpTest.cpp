@@ -7,6 +7,9 @@
 #include "game/pets/PetModel.h"
 #include "game/player/CurrentUser.h"
 #include "game/player/conditions/JumpFunction.h"
+#include "screens/equipment/EquipmentDiBanPanel.h"
+#include "screens/equipment/EquipmentFrameworkPanel.h"
+#include "screens/equipment/EquipmentScene.h"
 #include "screens/pets/info/PetInfoFrameworkPanel.h"
 #include "screens/pets/info/PetInfoScene.h"
 #include "screens/pets/panels/PetInfoDiBanPanel.h"
@@ -107,6 +110,27 @@ TEST_F(FeatureJumpTest, ThePetFeaturesOpenThePetScreenOnTheirViewsBehindTheSpinn
         app().setHomeVisible(false);
         tap(screen->panelFramework()->panelDiBan()->buttonFanHui());
         EXPECT_EQ(scene()->getChildByName(PetInfoScene::kName), nullptr);
+        EXPECT_TRUE(isShown("Home"));
+    }
+}
+
+TEST_F(FeatureJumpTest, TheEquipmentFeaturesOpenTheEquipmentScreenOnTheirViewsBehindTheSpinner) {
+    playToHome();
+    for (const int feature : {601, 602, 603, 604}) {
+        SCOPED_TRACE(feature);
+        ASSERT_TRUE(jump(feature));
+        EXPECT_TRUE(isShown("LoadingView"));
+        settle();
+        const auto found = std::ranges::find_if(
+            scene()->children(), [](const Node* child) { return dynamic_cast<const EquipmentScene*>(child); });
+        ASSERT_NE(found, scene()->children().end());
+        auto* screen = static_cast<EquipmentScene*>(found->get());
+        EXPECT_EQ(screen->panelFramework()->currentView(), feature - 600);
+        EXPECT_EQ(screen->panelFramework()->currentPosition(), 1);
+
+        app().setHomeVisible(false);
+        tap(screen->panelFramework()->panelDiBan()->buttonFanHui());
+        EXPECT_EQ(screen->parent(), nullptr);
         EXPECT_TRUE(isShown("Home"));
     }
 }

@@ -52,6 +52,9 @@ public:
     void set_labelJinBi(Text* label);
 
 private:
+    /// Nothing before the player is signed in.
+    void showWealth();
+
     Retained<Button> buttonXiangXiXinXi_;
     Retained<Button> buttonQiangHua_;
     Retained<Button> buttonJinJie_;

@@ -6,6 +6,7 @@
 
 namespace Quillmoor {
 
+class AddNum;
 class EquipmentDiBanPanel;
 class EquipmentModel;
 class PetModel;
@@ -87,7 +88,7 @@ private:
     void onTab(int view);
     void onBack();
     void loadBody(int view);
-    void showPet(int position, bool animate);
+    void showPet(PetModel* pet);
     void showFightingPower(int power, bool animate);
 
     // Notifications
@@ -118,6 +119,8 @@ private:
     int fightingPowerNew_ = 0;
     /// The fighting power's roll writes its state here.
     std::string numberRollState_ = "Stop";
+    /// The roll that is turning, of which there is one at a time; it removes itself when it is done.
+    Weak<AddNum> powerRoller_;
 };
 
 }  // namespace Quillmoor
