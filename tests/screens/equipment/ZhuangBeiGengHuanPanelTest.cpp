@@ -1,9 +1,13 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "game/pets/tables/RaceModel.h"
+#include "game/social/guide/GuideHelper.h"
+#include "game/social/guide/GuideManager.h"
+#include "game/social/guide/GuideModel.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/equipment/EquipmentInfoUIHelper.h"
 #include "screens/equipment/EquipmentListFixture.h"
+#include "support/Tables.h"
 #include "support/Touching.h"
 
 namespace Testing {
@@ -193,6 +197,37 @@ TEST_F(ZhuangBeiGengHuanPanelTest, ARowNamesItsWearerAndAtMostThreeStats) {
             EXPECT_EQ(row->labelsMiaoShu()[line]->text(), stats[line]);
         }
         EXPECT_FALSE(row->buttonGouMai()->isVisible());
+    }
+}
+
+TEST_F(ZhuangBeiGengHuanPanelTest, TheGuidePointsAtTheFirstSlotThenAtTheFirstRowsReplaceButton) {
+    const auto overlay = [](Node* parent) {
+        return parent ? parent->Node::getChildByName(GuideHelper::kOverlayName) : nullptr;
+    };
+    const struct {
+        const char* step;
+        bool onList;
+    } cases[] = {{"12011", true}, {"19011", true}, {"12012", false}, {"19012", false}};
+    for (const auto& [step, onList] : cases) {
+        SCOPED_TRACE(step);
+        setRows<GuideModel>(fmt::format(R"([{{"id": {}, "des": ["Here"]}}])", step));
+        GuideManager::getInstance()->clear();
+        ASSERT_NE(open(View::Information), nullptr);
+        EXPECT_EQ(overlay(list()) != nullptr, onList);
+        if (onList) {
+            overlay(list())->removeFromParent();
+            GuideManager::postMessage();
+            EXPECT_NE(overlay(list()), nullptr);
+            continue;
+        }
+        tap(change(0));
+        EXPECT_EQ(overlay(popup()), nullptr) << "Not before the popup stands still";
+        runFor(0.5);
+        ASSERT_NE(overlay(popup()), nullptr);
+        overlay(popup())->removeFromParent();
+        GuideManager::postMessage();
+        EXPECT_NE(overlay(popup()), nullptr);
+        EXPECT_FALSE(hasLogged("Missing picture")) << log();
     }
 }
 

@@ -203,6 +203,37 @@ TEST_F(ZhuangBeiLieBiaoPanelTest, TheHeaderShowsTheExperienceAndAnEmptyBarWithou
     }
 }
 
+/// No part covers another, and all lie in the list's place left of the view's body and above the bar.
+void expectReadable(ZhuangBeiLieBiaoPanel* panel) {
+    const auto box = [](const Node* node) {
+        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
+    };
+    std::vector<const Node*> parts;
+    for (const char* name : {"Image_JingLingXiBie", "Label_MingZi", "Image_XingGe", "Image_9", "Image_JingLingJieShu",
+                             "Image_JingLingWeiZhi", "Image_JingYanTiaoBeiJing", "BitmapLabel_JingYanZhi",
+                             "Panel_JingLingTouXiang", "Image_11_0"}) {
+        parts.push_back(panel->root()->find(name));
+    }
+    for (const Button* button : panel->equipmentButtons()) parts.push_back(button);
+    for (const Button* button : panel->weiZhiButtons()) parts.push_back(button);
+    const Rect place{{0, 100}, {580, 540}};
+    for (const Node* one : parts) {
+        ASSERT_NE(one, nullptr);
+        for (const Node* other : parts) {
+            if (one < other) {
+                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
+            }
+        }
+        const Rect part = box(one);
+        EXPECT_TRUE(place.contains(part.origin) && place.contains({part.right(), part.top()})) << one->name();
+    }
+}
+
+TEST_F(ZhuangBeiLieBiaoPanelTest, EachPartCanBeRead) {
+    ASSERT_NE(open(View::Information), nullptr);
+    expectReadable(list());
+}
+
 class NarrowListTest : public EquipmentListTest {
 protected:
     NarrowListTest() : EquipmentListTest("{}", true) {}
@@ -220,6 +251,7 @@ TEST_F(NarrowListTest, TheListDrawsIn) {
     EXPECT_FLOAT_EQ(positions->scaleX(), 0.85F);
     EXPECT_EQ(positions->position().x, 88);
     EXPECT_EQ(list()->root()->find("Image_11_0")->position().x, 290 - 15);
+    expectReadable(list());
 }
 
 }  // namespace
