@@ -81,6 +81,22 @@ TEST_F(ZhuangBeiLieBiaoPanelTest, TheLowestTypeWornIsMarkedAfterARefresh) {
     EXPECT_EQ(slots(), "- e2*+ - e6");
 }
 
+TEST_F(ZhuangBeiLieBiaoPanelTest, TappingAWornSlotChoosesItsPiece) {
+    EquipmentFrameworkPanel* frame = open(View::Information);
+    ASSERT_NE(frame, nullptr);
+    RecordedSounds sounds;
+    // The chosen piece's slot only keeps its mark.
+    tap(slot(0));
+    EXPECT_EQ(slots(), "e1*+ e2 - -");
+    EXPECT_EQ(popup(), nullptr);
+    tap(slot(1));
+    EXPECT_EQ(frame->currentEquipment(), piece("e2"));
+    EXPECT_EQ(slots(), "e1 e2*+ - -");
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(
+        std::ranges::count_if(sounds.effects, [](const std::string& path) { return path.ends_with("s2011.mp3"); }), 2);
+}
+
 TEST_F(ZhuangBeiLieBiaoPanelTest, SlotsBounceWhenTheyRefresh) {
     ASSERT_NE(open(View::Information), nullptr);
     const Vec2 rest = slot(2)->position();
@@ -252,6 +268,12 @@ TEST_F(NarrowListTest, TheListDrawsIn) {
     EXPECT_EQ(positions->position().x, 88);
     EXPECT_EQ(list()->root()->find("Image_11_0")->position().x, 290 - 15);
     expectReadable(list());
+
+    // The replace popup too.
+    tap(change(0));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->imageBackGound()->position().x, 1136 / 2 + 25);
+    EXPECT_EQ(popup()->root()->find("Image_4")->position().x, 480 - 30);
 }
 
 }  // namespace
