@@ -75,6 +75,19 @@ void ViewEffects::hop(Node* node) {
         {Actions::moveBy(0.03, {0, -30}), Actions::moveBy(0.04, {0, 50}), Actions::moveBy(0.12, {0, -20})}));
 }
 
+void ViewEffects::bounce(Node* node) {
+    struct Step {
+        double seconds;
+        Vec2 offset;
+    };
+    static constexpr std::array<Step, 4> kSteps{{{0.03, {0, -5}}, {0.1, {0, 9}}, {0.05, {0, -7}}, {0.01, {0, 3}}}};
+    if (!node) return;
+    std::vector<Action*> steps;
+    steps.reserve(kSteps.size());
+    for (const Step& step : kSteps) steps.push_back(Actions::moveBy(step.seconds, step.offset));
+    node->runAction(Actions::sequence(steps));
+}
+
 void ButtonGlow::build(UINode& owner, Node* button, Node* parent, Vec2 haloOffset, int haloZOrder) {
     if (!button || !parent) return;
     halo_ = addGlowPart(owner, parent, kHaloFile, kHaloSheet, kHaloName, button->position() + haloOffset, haloZOrder);

@@ -40,6 +40,9 @@ Armature* playArmatureFor(Node* parent, const std::string& name, const Placing& 
 /// The little hop of a view's attribute panel when another pet is shown.
 void hop(Node* node);
 
+/// The short bounce of a slot or a list when what it shows is refreshed.
+void bounce(Node* node);
+
 }  // namespace ViewEffects
 
 /// The two looping armatures that make a raising button glow when its step is affordable: a halo behind the button

@@ -68,6 +68,8 @@ public:
 
 private:
     void close();
+    /// After a delay, and again on every guide message.
+    void guideToReplace(Button* replace);
     void replaceWith(EquipmentModel* chosen);
 
     Retained<Button> buttonGuanBi_;

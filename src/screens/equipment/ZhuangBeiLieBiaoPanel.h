@@ -88,6 +88,10 @@ private:
     void onPetTileTouched(int index, bool began);
     /// The piece worn in that slot at the shown position, or null.
     EquipmentModel* wornIn(int slot) const;
+    /// `type` is 1 to `kSlots`.
+    void updateSlotRedPoint(int type);
+    /// The screen's view; 0 before the list has a screen.
+    int currentView() const;
 
     std::array<Retained<Button>, kSlots> equipmentButtons_;
     std::array<Retained<Button>, kSlots> changeButtons_;
