@@ -1,9 +1,11 @@
 #include "bindings/Areas.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "game/equipment/EquipmentModel.h"
 #include "game/pets/PetModel.h"
 #include "screens/common/PetSprite.h"
+#include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/equipment/EquipmentDiBanPanel.h"
 #include "screens/equipment/EquipmentFrameworkPanel.h"
 #include "screens/equipment/EquipmentScene.h"
@@ -61,6 +63,44 @@ void bindEquipmentScreens(Module& qm) {
         .property("buttonFanHui", &Bar::buttonFanHui, &Bar::set_buttonFanHui)
         .property("labelZuanShi", &Bar::labelZuanShi, &Bar::set_labelZuanShi)
         .property("labelJinBi", &Bar::labelJinBi, &Bar::set_labelJinBi);
+
+    using List = ZhuangBeiLieBiaoPanel;
+    qm.add<List, UIWidget>("ZhuangBeiLieBiaoPanel")
+        .creatable()
+        .method("initComponents", &List::initComponents)
+        .method("setRootNode", &List::setRootNode)
+        .method("updateWithPosition", &List::updateWithPosition)
+        .method("updateView", &List::updateView)
+        .method("updateViewWithEquipment", &List::updateViewWithEquipment)
+        .method("refreshEquipmentButton", &List::refreshEquipmentButton)
+        .method("updatePetRedPoint", &List::updatePetRedPoint)
+        .method("updateAllPetRedPoint", &List::updateAllPetRedPoint)
+        .method("updateEquipmentRedPoint", &List::updateEquipmentRedPoint)
+        .method("updateAllEquipmentRedPoint", &List::updateAllEquipmentRedPoint)
+        .method("showPetRedPoint", &List::showPetRedPoint)
+        .method("showEquipmentRedPoint", &List::showEquipmentRedPoint)
+        .method("clearEquipmentRedPoint", &List::clearEquipmentRedPoint)
+        .method("setPetIconHighLight", &List::setPetIconHighLight)
+        .method("equipmentButtons", &List::equipmentButtons)
+        .method("changeButtons", &List::changeButtons)
+        .property("currentPet", &List::currentPet, &List::set_currentPet)
+        .property("currentEquipment", &List::currentEquipment, &List::set_currentEquipment)
+        .method("rootNode", &List::rootNode)
+        .method("position", &List::position)
+        .method("equipments", &List::equipments)
+        .method("weiZhiButtons", &List::weiZhiButtons)
+        .method("petTiles", &List::petTiles)
+        .method("labelJingLingMingZi", &List::labelJingLingMingZi)
+        .method("imageJingLingTuBiao", &List::imageJingLingTuBiao)
+        .method("fontJingLingDengJi", &List::fontJingLingDengJi)
+        .method("imageJingLingJieShu", &List::imageJingLingJieShu)
+        .method("panelSprite", &List::panelSprite)
+        .method("panelJingLingTouXiang", &List::panelJingLingTouXiang)
+        .method("panelJingLingXinXi", &List::panelJingLingXinXi)
+        .method("imageJingLingXiBie", &List::imageJingLingXiBie)
+        .method("imageJingLingWeiZhi", &List::imageJingLingWeiZhi)
+        .method("fontLV", &List::fontLV)
+        .method("labelZhanDouLi", &List::labelZhanDouLi);
 
     qm.add<EquipmentScene, BasicNode>("EquipmentScene")
         .creatable<int>()
