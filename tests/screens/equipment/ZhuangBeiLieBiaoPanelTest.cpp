@@ -219,8 +219,8 @@ TEST_F(ZhuangBeiLieBiaoPanelTest, TheHeaderShowsTheExperienceAndAnEmptyBarWithou
     }
 }
 
-/// No part covers another, and all lie in the list's place left of the view's body and above the bar.
-void expectReadable(ZhuangBeiLieBiaoPanel* panel) {
+/// No part covers another, and all lie in the list's place on the screen, left of the view's body and above the bar.
+void expectReadable(ZhuangBeiLieBiaoPanel* panel, const Rect& place = {{0, 100}, {580, 540}}) {
     const auto box = [](const Node* node) {
         return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
     };
@@ -232,7 +232,6 @@ void expectReadable(ZhuangBeiLieBiaoPanel* panel) {
     }
     for (const Button* button : panel->equipmentButtons()) parts.push_back(button);
     for (const Button* button : panel->weiZhiButtons()) parts.push_back(button);
-    const Rect place{{0, 100}, {580, 540}};
     for (const Node* one : parts) {
         ASSERT_NE(one, nullptr);
         for (const Node* other : parts) {
@@ -259,15 +258,16 @@ TEST_F(NarrowListTest, TheListDrawsIn) {
     ASSERT_NE(open(View::Information), nullptr);
     Node* header = list()->panelJingLingXinXi();
     EXPECT_FLOAT_EQ(header->scaleX(), 0.9F);
-    EXPECT_EQ(header->position(), (Vec2{10 + 60, 428 - 18}));
-    EXPECT_EQ(slot(1)->position().x, 440 - 20);
-    EXPECT_EQ(slot(3)->position().x, 440 - 20);
-    EXPECT_EQ(slot(0)->position().x, 20);
+    EXPECT_EQ(header->position(), (Vec2{30 + 60, 428 - 18}));
+    EXPECT_EQ(slot(1)->position().x, 452 - 20);
+    EXPECT_EQ(slot(3)->position().x, 452 - 20);
+    EXPECT_EQ(slot(0)->position().x, 96);
     Node* positions = list()->root()->find("Panel_92");
     EXPECT_FLOAT_EQ(positions->scaleX(), 0.85F);
     EXPECT_EQ(positions->position().x, 88);
-    EXPECT_EQ(list()->root()->find("Image_11_0")->position().x, 290 - 15);
-    expectReadable(list());
+    EXPECT_EQ(list()->root()->find("Image_11_0")->position().x, 334 - 15);
+    // The whole screen stands 88 further left, so the list keeps clear of the screen's left edge.
+    expectReadable(list(), {{0, 100}, {580 - 88, 540}});
 
     // The replace popup too.
     tap(change(0));
