@@ -122,6 +122,11 @@ TEST_F(EquipmentScreenTest, EachViewOpensOnTheFirstPositionWithItsBodyAndItsTab)
         EXPECT_EQ(panel->petSprite()->model(), petAt(1));
         EXPECT_EQ(panel->petSprite()->parent(), panel->nodeSprite());
         EXPECT_FLOAT_EQ(panel->petSprite()->scaleX(), 1.3F);
+        EXPECT_EQ(panel->petSprite()->localZOrder(), 30);
+        EXPECT_TRUE(panel->petSprite()->isFront());
+        EXPECT_TRUE(std::ranges::any_of(panel->nodeSprite()->children(), [](const Node* child) {
+            return child->name().ends_with("Method");
+        })) << "The glow at its feet";
         EXPECT_EQ(panel->fightingPowerShown(), petAt(1)->getFinalFightingPower());
         EXPECT_EQ(shownPower(panel), std::to_string(petAt(1)->getFinalFightingPower()));
         EXPECT_EQ(panel->popupLayer()->localZOrder(), 10000);
@@ -267,6 +272,22 @@ TEST_F(EquipmentScreenTest, WhatTheScriptsPostChoosesTheirPieceAndRollsTheFighti
         close();
     }
     EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+TEST_F(EquipmentScreenTest, AnotherPetShownDuringARollKeepsItsOwnFigure) {
+    Panel* panel = open(View::Upgrade);
+    EquipmentModel* second = piece("e2");
+    EquipmentCache::getInstance()->removeFromPosition(second);
+    LuaManager::getInstance()->pushObject("[upgrade]EquipmentModel", second);
+    ObserverManager::postMessage("equipmentUpgrade");
+    runFrames(1);
+    // The list's tile of position 2 is touched while the figure of position 1 still rolls.
+    ObserverManager_Old::getInstance()->postMessage(ObserverKeyEquipmentSlotSelected, petAt(2));
+    const std::string figure = std::to_string(petAt(2)->getFinalFightingPower());
+    EXPECT_EQ(shownPower(panel), figure);
+    runFrames(60);
+    EXPECT_EQ(shownPower(panel), figure);
+    EXPECT_EQ(panel->fightingPowerShown(), petAt(2)->getFinalFightingPower());
 }
 
 TEST_F(EquipmentScreenTest, AReplacedPieceOrAnotherPositionIsShownAsTheListTells) {
