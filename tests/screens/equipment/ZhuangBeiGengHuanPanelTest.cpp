@@ -1,4 +1,5 @@
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "game/pets/tables/RaceModel.h"
 #include "game/social/guide/GuideHelper.h"
@@ -71,11 +72,18 @@ TEST_F(ZhuangBeiGengHuanPanelTest, ThePopupSwellsIntoViewAndABackgroundTapShrink
     ZhuangBeiGengHuanPanel* shown = popup();
     ASSERT_NE(shown, nullptr);
     Node* backing = shown->imageBackGound();
+    Node* list = shown->scrollViewLieBiao();
+    const Vec2 rest = list->position();
     EXPECT_FLOAT_EQ(backing->scaleX(), 0);
     runFor(0.2);
     EXPECT_NEAR(backing->scaleX(), 1.1F, 0.02F);
     runFor(0.1);
     EXPECT_FLOAT_EQ(backing->scaleX(), 1);
+    // Then the list bounces, and comes to rest where it was.
+    runFor(0.02);
+    EXPECT_LT(list->position().y, rest.y);
+    runFor(0.3);
+    EXPECT_EQ(list->position(), rest);
 
     // A second popup takes the first one's place.
     scene_->panelFramework()->openChangeEquipmentView(4, true, nullptr);

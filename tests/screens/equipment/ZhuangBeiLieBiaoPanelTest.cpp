@@ -154,7 +154,7 @@ TEST_F(ZhuangBeiLieBiaoPanelTest, DotsFollowTheViewAndTheFeature) {
         bool petDot;
     } cases[] = {
         {View::Information, 0, "1001", true}, {View::Information, 601, "1001", false}, {View::Upgrade, 0, "1101", true},
-        {View::Upgrade, 602, "0000", false},  {View::Refine, 0, "1001", false},
+        {View::Upgrade, 602, "0000", false},  {View::Advance, 603, "0000", false},     {View::Refine, 0, "1001", false},
     };
     for (const auto& [view, closedFeature, slotDots, petDot] : cases) {
         SCOPED_TRACE(testing::Message() << view << " " << closedFeature);
@@ -217,6 +217,25 @@ TEST_F(ZhuangBeiLieBiaoPanelTest, TheHeaderShowsTheExperienceAndAnEmptyBarWithou
         EXPECT_EQ(header->find<TextWidget>("Label_JingYanBaiFenBi")->text(), percent);
         EXPECT_NEAR(fill->isVisible() ? fill->getContentSize().width : 0, width, 1);
     }
+}
+
+TEST_F(ZhuangBeiLieBiaoPanelTest, ScriptsReachTheListAndMayPassNoPiece) {
+    ASSERT_NE(open(View::Information), nullptr);
+    const Script::Arguments frame{scene_->panelFramework()};
+    EXPECT_EQ(lua<std::string>("return (...):panelZhuangBeiLieBiao():currentPet():id()", frame), petAt(1)->id());
+    EXPECT_EQ(lua<int>("return #(...):panelZhuangBeiLieBiao():equipments()", frame), 2);
+    lua(R"(
+        local list = (...):panelZhuangBeiLieBiao()
+        list:updateWithPosition(2)
+        list:updateViewWithEquipment(nil)
+        list:updateEquipmentRedPoint(nil)
+        list:setPetIconHighLight(1)
+    )",
+        frame);
+    EXPECT_EQ(takeScriptErrors(), "");
+    EXPECT_EQ(list()->position(), 2);
+    EXPECT_EQ(slots(), "- - e3*+ -");
+    EXPECT_TRUE(highlighted(list()->petTiles()[1]));
 }
 
 /// No part covers another, and all lie in the list's place on the screen, left of the view's body and above the bar.
