@@ -12,6 +12,10 @@ public:
     int screenType() const { return isNarrowScreen_ ? 1 : 0; }
     /// Screen type 1, on which screens move and scale their fixed widgets.
     bool isNarrowScreen() const { return isNarrowScreen_; }
+    /// How far the skill and equipment screens stand left of the stage on screen type 1. The stage still shows the
+    /// whole design width, so a layout keeps this much clear on the left, and what lies behind a screen reaches this
+    /// much beyond the stage on the right.
+    static constexpr float kNarrowSceneShift = 88;
 
     /// The number by which the server knows Android.
     int platform() const { return 2; }

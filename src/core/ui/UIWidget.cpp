@@ -1,5 +1,6 @@
 #include "core/ui/UIWidget.h"
 
+#include "core/services/DeviceManager.h"
 #include "core/tables/DataManager.h"
 #include "engine/widgets/ImageView.h"
 
@@ -68,7 +69,16 @@ Widget* UIWidget::addBacking(Backing type) {
     const char* picture = pictureOf(type);
     if (!picture || !root()) return nullptr;
     ImageView* backing = ImageView::create(picture);
+    // Stretched over the whole stage, also where a narrow screen shows the dialog's screen further left, so that no
+    // touch reaches what lies behind.
+    const float margin = DeviceManager::kNarrowSceneShift;
+    const Size stage = Stage::getInstance()->visibleSize();
+    const Size drawn = backing->getContentSize();
     backing->setAnchorPoint({0, 0});
+    backing->setPosition({-margin, 0});
+    if (drawn.width > 0 && drawn.height > 0) {
+        backing->setScale((stage.width + 2 * margin) / drawn.width, stage.height / drawn.height);
+    }
     backing->setTouchEnabled(true);
     root()->addChild(backing, kBackingZOrder);
     return backing;

@@ -4,13 +4,6 @@
 #include "screens/equipment/EquipmentFrameworkPanel.h"
 
 namespace Quillmoor {
-namespace {
-
-/// Narrow screens show the screen this much further left.
-constexpr float kNarrowShift = 88;
-
-}  // namespace
-
 EquipmentScene::~EquipmentScene() = default;
 
 bool EquipmentScene::init(int view) {
@@ -18,7 +11,7 @@ bool EquipmentScene::init(int view) {
     EquipmentFrameworkPanel* panel = EquipmentFrameworkPanel::create(view);
     if (!panel) return false;
     set_panelFramework(panel);
-    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-kNarrowShift, 0});
+    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-DeviceManager::kNarrowSceneShift, 0});
     return true;
 }
 

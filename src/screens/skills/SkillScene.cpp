@@ -6,13 +6,6 @@
 #include "screens/skills/SkillLieBiaoPanel.h"
 
 namespace Quillmoor {
-namespace {
-
-/// Narrow screens show the screen this much further left.
-constexpr float kNarrowShift = 88;
-
-}  // namespace
-
 SkillScene::~SkillScene() = default;
 
 bool SkillScene::init(int tab) {
@@ -20,7 +13,7 @@ bool SkillScene::init(int tab) {
     SkillFrameworkPanel* panel = SkillFrameworkPanel::create(tab);
     if (!panel) return false;
     set_panelFramework(panel);
-    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-kNarrowShift, 0});
+    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-DeviceManager::kNarrowSceneShift, 0});
     return true;
 }
 

@@ -293,6 +293,18 @@ TEST_F(NarrowListTest, TheListDrawsIn) {
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->imageBackGound()->position().x, 1136 / 2 + 25);
     EXPECT_EQ(popup()->root()->find("Image_4")->position().x, 480 - 30);
+    // Its backing covers the whole stage, also right of the screen that stands further left.
+    const Node* backing = nullptr;
+    for (const Node* child : popup()->root()->children()) {
+        if (child->localZOrder() < 0) backing = child;
+    }
+    ASSERT_NE(backing, nullptr);
+    const Rect covered = transformRect(backing->transformToWorld(), {{0, 0}, backing->getContentSize()});
+    const Size stage = Stage::getInstance()->visibleSize();
+    constexpr float kRounding = 0.01F;
+    EXPECT_LE(covered.origin.x, kRounding);
+    EXPECT_GE(covered.right(), stage.width - kRounding);
+    EXPECT_GE(covered.top(), stage.height - kRounding);
 }
 
 }  // namespace
