@@ -4,6 +4,8 @@
 #include "engine/widgets/Text.h"
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentModel.h"
+#include "game/player/items/ItemManager.h"
+#include "game/player/user/Reputation.h"
 #include "support/GameTest.h"
 #include "support/Touching.h"
 
@@ -34,6 +36,9 @@ constexpr Body kBodies[] = {
     {"gui.ui.equipment.XiLianNew", "[model]EquipmentXiLian", "XiLianEquipment", "Button_BaoCun", "equipment/trainsave",
      "[XiLi]EquipmentModel", "equipmentXiLian", "保存失敗"},
 };
+
+/// What the sample's advances cost besides gold.
+constexpr const char* kAdvanceStone = "302001";
 
 const Body& bodyOf(std::string_view module) {
     for (const Body& body : kBodies) {
@@ -165,6 +170,11 @@ TEST_F(EquipmentBodiesTest, ASuccessHandsThePieceBackAndPostsTheScreensHandler) 
         } else if (path == "equipment/evolution") {
             EXPECT_EQ(textOf(shown, "Label_MingZi"), "金爪");
         }
+        // What the request cost is taken on the device too.
+        const Json::Value server = playerOnServer();
+        EXPECT_EQ(currentReputation(Reputation::kGold), server["user"]["gold"].asInt());
+        EXPECT_EQ(ItemManager::getInstance()->getItemCount(kAdvanceStone),
+                  server["item"].get(kAdvanceStone, 0).asInt());
         shown->removeFromParent();
     }
 }

@@ -24,7 +24,7 @@ function EquipmentBody.statsText(heading, block)
     return table.concat(lines, "\n")
 end
 
--- What a cost or condition asks for against what the player has, one a line: "金幣 1000/3000".
+-- What the player has of what a cost or condition asks for, against what it asks, one a line: "金幣 2000/500".
 function EquipmentBody.conditionsText(heading, list)
     local lines = {heading}
     for _, condition in ipairs(list and list:conditions() or {}) do
@@ -41,6 +41,21 @@ function EquipmentBody.conditionsText(heading, list)
     return table.concat(lines, "\n")
 end
 
+-- The resource that upgrades cost.
+local GOLD = 3
+
+-- A button that cannot be used looks it.
+function EquipmentBody.setUsable(button, usable)
+    button:setEnabled(usable)
+    button:setBright(usable)
+end
+
+-- The gold that a request has spent on the server. The reply does not say what the player has left.
+function EquipmentBody.spendGold(amount)
+    local user = qm.UserManager:getInstance():user()
+    if user and amount > 0 then user:subReputation(GOLD, amount) end
+end
+
 -- The chosen piece, or nil.
 function EquipmentBody:piece()
     return qm.LuaManager:getInstance():getObject(self.key)
@@ -52,7 +67,7 @@ function EquipmentBody:refresh()
     self.parts.Label_KongWei:setVisible(piece == nil)
     self.parts.Panel_ZhuangBei:setVisible(piece ~= nil)
     if self.parts.Panel_MingXi then self.parts.Panel_MingXi:setVisible(piece ~= nil) end
-    for _, button in ipairs(self.buttons) do button:setEnabled(piece ~= nil) end
+    for _, button in ipairs(self.buttons) do EquipmentBody.setUsable(button, piece ~= nil) end
     if not piece then return end
 
     local slot = self.parts.Node_TuBiao
@@ -76,7 +91,7 @@ function EquipmentBody:addRequest(button, send)
         local piece = self:piece()
         if piece then send(piece) end
     end)
-    button:setEnabled(self:piece() ~= nil)
+    EquipmentBody.setUsable(button, self:piece() ~= nil)
 end
 
 -- Whether a reply still has a screen to go to. The screen keeps a body that it has left until it loads that view

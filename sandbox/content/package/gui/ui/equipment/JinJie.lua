@@ -19,7 +19,10 @@ local function create(module)
         "advanceEquipment", JinJie)
     body.parts.Label_BiaoTi:setText("進階")
     body:addRequest(body.parts.Button_JinJie, function(piece)
+        -- The price of the stair that the piece has now.
+        local price = piece:getAdvanceCondition()
         piece:advance(function(advanced, code, message)
+            if code == 0 and advanced and price then price:execute() end
             body:finish(code == 0 and advanced or nil, message, "[advance]EquipmentModel", "equipmentAdvance", "進階失敗")
         end)
     end)

@@ -14,7 +14,10 @@ local function create(module)
         "upgradeEquipment", QiangHua)
     body.parts.Label_BiaoTi:setText("強化")
     body:addRequest(body.parts.Button_QiangHua, function(piece)
+        -- The price of the level that the piece has now.
+        local price = piece:getUpgradeCost()
         piece:upgrade(function(upgraded, code, message)
+            if code == 0 and upgraded then EquipmentBody.spendGold(price) end
             body:finish(code == 0 and upgraded or nil, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
         end)
     end)

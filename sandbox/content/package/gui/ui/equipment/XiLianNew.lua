@@ -12,7 +12,7 @@ function XiLianNew:show(piece)
     self.parts.Label_JieGuo:setText(pending and EquipmentBody.statsText("洗練結果", pending) or "洗練結果\n尚未洗練")
     local price = qm.DataManager_Lua:getEquipmentForgeCost(REFINE_TYPE)
     self.parts.Label_XiaoHao:setText(EquipmentBody.conditionsText("洗練消耗", price and price:cost()))
-    self.parts.Button_BaoCun:setEnabled(pending ~= nil)
+    EquipmentBody.setUsable(self.parts.Button_BaoCun, pending ~= nil)
 end
 
 local function create(module)

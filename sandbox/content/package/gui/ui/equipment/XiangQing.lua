@@ -25,7 +25,8 @@ local function create(module)
     body.parts.Label_BiaoTi:setText("裝備詳情")
     body:addRequest(body.parts.Button_YiJianQiangHua, function(piece)
         -- The second number is the gold spent, not a code.
-        piece:quickUpgrade(function(upgraded, _, message)
+        piece:quickUpgrade(function(upgraded, spent, message)
+            if upgraded then EquipmentBody.spendGold(spent) end
             body:finish(upgraded, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
         end)
     end)
