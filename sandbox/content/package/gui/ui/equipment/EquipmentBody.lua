@@ -56,6 +56,14 @@ function EquipmentBody.spendGold(amount)
     if user and amount > 0 then user:subReputation(GOLD, amount) end
 end
 
+-- The screen's bar shows the player's wealth. A request that spends and hands no piece back tells it so itself.
+function EquipmentBody:refreshWealth()
+    local node = self:parent()
+    while node and not tv.typeOf(node):find("EquipmentFrameworkPanel", 1, true) do node = node:parent() end
+    local bar = node and node:panelDiBan()
+    if bar then bar:updateView() end
+end
+
 -- The chosen piece, or nil.
 function EquipmentBody:piece()
     return qm.LuaManager:getInstance():getObject(self.key)

@@ -22,7 +22,9 @@ local function create(module)
     body:addRequest(body.parts.Button_XiLian, function(piece)
         piece:train(REFINE_TYPE, function(result, message)
             if not body:isShown() then return end
-            if result then body:refresh() else utils.showMessage(message) end
+            if not result then return utils.showMessage(message) end
+            body:refresh()
+            body:refreshWealth()
         end)
     end)
     body:addRequest(body.parts.Button_BaoCun, function(piece)
