@@ -103,6 +103,8 @@ void addBossesHandlers(Routes& routes) {
     routes.add("boss/validate", checkLink);
     routes.add("boss/fightEnd", fightOwnBoss);
     routes.add("boss/friendEnd", helpAFriend);
+    // The lineup screen says so when the player leaves it without fighting. The sandbox holds no boss for a fight.
+    routes.add("boss/exitBossFight", [](Call&) {});
 }
 
 }  // namespace Sandbox
