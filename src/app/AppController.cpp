@@ -92,6 +92,7 @@ void AppController::logout() {
 
 void AppController::logoutAfterError() {
     SDKManager::getInstance()->setEntryVisible(false);
+    MapManager::getInstance()->exitLBS(false);
     logout();
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppController.h"
 #include "core/storage/UserPreferences.h"
 #include "engine/base/Clock.h"
+#include "game/map/MapManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -35,6 +36,7 @@ void AppDelegate::onBackground() {
 void AppDelegate::onForeground() {
     Stage::getInstance()->startAnimation();
     if (!wasAwayTooLong()) return;
+    MapManager::getInstance()->exitLBS(false);
     Scheduler::getInstance()->once(this, "logout", kLogoutDelay, [] { AppController::getInstance()->logout(); });
 }
 

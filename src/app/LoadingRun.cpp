@@ -139,6 +139,7 @@ void downloadPlayer(LoadingManager* run, LoadingTask* step) {
             }
             step->setFinished();
             announceLogin(*user);
+            MapManager::getInstance()->setCanEnterLBS(true);
             if (run) run->addTask(Percent::kHome, openHome);
         });
 }

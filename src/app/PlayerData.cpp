@@ -78,7 +78,10 @@ void clearWhatALoginMayLeave() {
     AchievementManager::getInstance()->clear();
     BossManager::getInstance()->clear();
     LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "");
-    // The shops' offers and the event draw come with "user/otherInfo" alone; the turntable is the scripts'.
+    // The lineups, the shops' offers and the event draw come with "user/otherInfo" alone; the turntable is the
+    // scripts'.
+    EmbattleManager::getInstance()->clear();
+    ArenaUserList::getInstance()->removeAllGoods();
     TrialManager::getInstance()->initGoodsWithJson(Json::Value{Json::arrayValue});
     QiangGouManager::getInstance()->initItemsWithJson(Json::Value{Json::arrayValue});
     TimeBoundLotteryManager::getInstance()->clearData();

@@ -82,6 +82,30 @@ TEST_F(MapFeedsTest, TheMapIsLeftForHomeOrAMomentBeforeALogout) {
     EXPECT_TRUE(isShown("Login"));
 }
 
+TEST_F(MapFeedsTest, AnErrorLeavesTheMapAndLogsOutAtOnce) {
+    playToHome();
+    map().enterLBS();
+    java_.forgetCalls();
+    AppController::getInstance()->logoutAfterError();
+    EXPECT_FALSE(map().isOnMap());
+    EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
+    EXPECT_TRUE(isShown("Login")) << "Nothing is left to wait for";
+}
+
+TEST_F(MapFeedsTest, ALongAbsenceLeavesTheMapAtOnceAndLogsOutAMomentLater) {
+    playToHome();
+    map().enterLBS();
+    java_.forgetCalls();
+    Application::getInstance()->setInBackground(true);
+    time_.advance(std::chrono::minutes{31});
+    Application::getInstance()->setInBackground(false);
+    EXPECT_FALSE(map().isOnMap());
+    EXPECT_EQ(java_.callsTo("exitMapForHome").size(), 1U);
+    EXPECT_FALSE(isShown("Login"));
+    playFor(0.6);
+    EXPECT_TRUE(isShown("Login"));
+}
+
 TEST_F(MapFeedsTest, EnergyIsBoughtOverTheMap) {
     playToHome();
     map().enterLBS();

@@ -1,10 +1,12 @@
 #include "app/AppTest.h"
 #include "core/script/LuaManager.h"
 #include "engine/io/Files.h"
+#include "game/battle/lineups/EmbattleManager.h"
 #include "game/equipment/EquipmentCache.h"
 #include "game/equipment/EquipmentSuits.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
+#include "game/social/arena/ArenaUserList.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
 
@@ -109,6 +111,8 @@ TEST_F(SessionTest, WhatTheSecondAccountsRepliesLackIsNotTakenFromTheFirst) {
     ASSERT_FALSE(EquipmentCache::getInstance()->arsenal().empty());
     EquipmentSuitManager::getInstance()->updateWithJson(*parseJson(R"([{"fp": 70}])"));
     LuaManager::getInstance()->pushString(SDKManager::kGuildNameKey, "蘆葦會");
+    ASSERT_TRUE(EmbattleManager::getInstance()->isReady());
+    ASSERT_FALSE(ArenaUserList::getInstance()->goods().empty());
 
     tapAndSettle("Button_Logout");
     refuseNext("user/otherInfo", 7, "不行");
@@ -119,6 +123,8 @@ TEST_F(SessionTest, WhatTheSecondAccountsRepliesLackIsNotTakenFromTheFirst) {
     EXPECT_TRUE(EquipmentCache::getInstance()->arsenal().empty());
     EXPECT_EQ(EquipmentSuitManager::getInstance()->getSuitFightingPower(1), 0);
     EXPECT_EQ(LuaManager::getInstance()->getString(SDKManager::kGuildNameKey), "");
+    EXPECT_FALSE(EmbattleManager::getInstance()->isReady());
+    EXPECT_TRUE(ArenaUserList::getInstance()->goods().empty());
 }
 
 TEST_F(SessionTest, TheWaysHomeAndToTheLoginClearTheScene) {

@@ -45,8 +45,8 @@ void UserModel::initLoginInfoWithJson(const Json::Value& data) {
     coffeeTime_ = login["coffeetime"].integer();
     DecompositionManager::getInstance()->updateMallInfoWithJson(login);
     WishManager::getInstance()->initWishJson(login);
-    HuntManager::getInstance()->createHuntRecordJson(login);
     TurnplateManager::getInstance()->set_ticketTurn(login["ticketTurn"].integer());
+    HuntManager::getInstance()->createHuntRecordJson(login);
     readCounters(login);
 }
 

@@ -24,6 +24,11 @@ public:
     void EmbattleFinished(EmbattleModel* lineup);
     /// From the server's {kind: {id: lineup}}. Anything but an object empties the store; either way it is ready.
     void updateEmbattleInfo(const Json::Value& lineups);
+    /// Forgets the lineups, which only "user/otherInfo" brings, so that no account sees another's.
+    void clear() {
+        lineups_.clear();
+        isReady_ = false;
+    }
 
     /// The callback is called only when the reply can be used.
     void downloadAll(Callback callback);
