@@ -1,9 +1,9 @@
 #include "platform/android/GuideHelperForJava.h"
 
 #include "core/script/LuaManager.h"
-#include "core/seams/Shell.h"
 #include "core/services/DeviceManager.h"
 #include "core/tables/DataManager.h"
+#include "game/map/MapManager.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/guide/Stories.h"
 
@@ -43,9 +43,9 @@ bool GuideHelperForJava::initGuideModel(const std::string& guideId) {
 }
 
 void GuideHelperForJava::showGuide(const std::string& storyId) {
-    const std::vector<std::string> lineIds = lineIdsOf(storyId);
-    Shell::get().setTavinVisible(true);
-    openDialogue(lineIds, currentGuide_);
+    // The map leaves its marker mode and the game's view comes in front before the dialogue opens on it.
+    MapManager::getInstance()->showTavin(
+        false, [lineIds = lineIdsOf(storyId), step = Retained{currentGuide_.get()}] { openDialogue(lineIds, step); });
 }
 
 void GuideHelperForJava::finishGuide(const std::string& guideId) {
