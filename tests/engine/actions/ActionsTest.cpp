@@ -84,6 +84,24 @@ TEST_F(ActionsTest, ATargetedActionKeepsItsTargetAliveAndStopsWithItsRunner) {
     EXPECT_FALSE(target);
 }
 
+TEST_F(ActionsTest, ANodeThatNobodyHoldsIsFreedWithItsEndlessAction) {
+    const std::size_t live = Object::liveCount();
+    {
+        const Weak<Node> orphan = Node::create();
+        orphan->runAction(forever(rotateBy(1, 60)));
+        runFrames(2);
+        EXPECT_FALSE(orphan) << "never given a parent";
+
+        const Weak<Node> removed = onStage(Node::create());
+        removed->runAction(forever(rotateBy(1, 60)));
+        runFrames(2);
+        removed->removeFromParent();
+        runFrames(2);
+        EXPECT_FALSE(removed) << "taken off the stage";
+    }
+    EXPECT_EQ(Object::liveCount(), live);
+}
+
 TEST_F(ActionsTest, PausingFreezesOnlyTheActionsRunningThen) {
     node_->runAction(sequence({delay(0.1), note('a')}));
     node_->pause();
