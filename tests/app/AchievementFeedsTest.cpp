@@ -36,9 +36,7 @@ TEST_F(AchievementFeedsTest, ANewAccountHasOnlyItsOwnMissionAndAchievements) {
 
     tapAndSettle("Button_Logout");
     EXPECT_EQ(NoviceMissionManager::getInstance()->getCurrentMission(), nullptr);
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     ASSERT_TRUE(isShown("Home"));
     EXPECT_EQ(NoviceMissionManager::getInstance()->getCurrentMission()->id(), "1001");
     EXPECT_EQ(achievementIds(), "1001");

@@ -64,6 +64,19 @@ protected:
         tapAndSettle("Button_Create");
     }
 
+    /// From the login screen to the home screen of an account that has no role yet.
+    void playANewAccount() {
+        logIn("newcomer");
+        tapAndSettle(kStart);
+        createRole();
+    }
+
+    /// Logs out by the home screen's button, and plays a new account to its home screen.
+    void switchToANewAccount() {
+        tapAndSettle("Button_Logout");
+        playANewAccount();
+    }
+
     void playToHome() {
         launch();
         logIn("advanced");

@@ -8,13 +8,6 @@ namespace {
 
 class ArenaFeedsTest : public AppTest {
 protected:
-    void switchToANewAccount() {
-        tapAndSettle("Button_Logout");
-        logIn("newcomer");
-        tapAndSettle(kStart);
-        createRole();
-    }
-
     /// The arena shop as its screen reads it: each good's id, and "x" for one sold.
     static std::string arenaShop() {
         return lua<std::string>(R"(local told = {}

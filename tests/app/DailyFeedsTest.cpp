@@ -27,10 +27,7 @@ TEST_F(DailyFeedsTest, OneLoginFillsTheDailyStateAndTheNextAccountFindsNoneOfIt)
     EXPECT_EQ(lua<int>("return qm.DailyActivityManager:getInstance():mountainFightCount()"), 3);
     EXPECT_EQ(lua<int>("return qm.CountStatisticsManager:getInstance():buyGoldCount()"), 5);
 
-    tapAndSettle("Button_Logout");
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    switchToANewAccount();
     EXPECT_EQ(dailyState(), "0 false 0 0 0 0 0 0 1");
 }
 

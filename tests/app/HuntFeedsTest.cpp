@@ -24,9 +24,7 @@ TEST_F(HuntFeedsTest, TheLoginBringsTheCatchesAndTheNextPlayerStartsFromNone) {
     ASSERT_TRUE(isShown("Login"));
     EXPECT_EQ(counts("31"), std::pair(0, 0));
 
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     EXPECT_EQ(counts("31"), std::pair(0, 0));
     EXPECT_EQ(counts("24"), std::pair(0, 0));
 }

@@ -42,9 +42,7 @@ TEST_F(LotteryFeedsTest, TheLoginFillsTheDrawsAndShopsAndTheNextAccountFindsNone
     tapAndSettle("Button_Logout");
     EXPECT_EQ(drawsAndShops(), "0 0 0 0 false 0 0 [] [] 0 0 [] 0");
 
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     ASSERT_TRUE(isShown("Home"));
     EXPECT_EQ(drawsAndShops(), "0 0 0 0 false 0 0 [] [] 0 0 [] 0");
 }

@@ -50,9 +50,7 @@ TEST_F(MapFeedsTest, ALogoutForgetsTheMapsPlacesAndTheNextAccountBringsItsOwn) {
     EXPECT_FALSE(map().isGuiding());
     EXPECT_EQ(map().physicalPos().latitude, 25.033);
 
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     EXPECT_EQ(map().energyCount(), 60);
     EXPECT_EQ(map().airPort(), nullptr);
     EXPECT_EQ(map().workFightNumber(), 0);

@@ -29,9 +29,7 @@ TEST_F(MissionFeedsTest, TheLoadingRunFillsTheMissionShopAndALogoutForgetsTheMis
     EXPECT_EQ(missions().totalMissionCount(), 0);
     EXPECT_EQ(missions().popMissionFinishEvent(), "");
 
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     EXPECT_EQ(offer(), "");
 }
 

@@ -89,9 +89,7 @@ TEST_F(SessionTest, ASecondAccountSeesNothingOfTheFirstAndNoFileHoldsASecret) {
     playToHome();
     const std::string firstToken = preferences().getString("token");
     tapAndSettle("Button_Logout");
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     EXPECT_EQ(textOf("Label_Level"), "Lv.1");
     EXPECT_EQ(textOf("Label_gold"), "5000");
     EXPECT_EQ(currentUser()->getPetList().size(), 1);
@@ -116,9 +114,7 @@ TEST_F(SessionTest, WhatTheSecondAccountsRepliesLackIsNotTakenFromTheFirst) {
 
     tapAndSettle("Button_Logout");
     refuseNext("user/otherInfo", 7, "不行");
-    logIn("newcomer");
-    tapAndSettle(kStart);
-    createRole();
+    playANewAccount();
     ASSERT_TRUE(isShown("Home"));
     EXPECT_TRUE(EquipmentCache::getInstance()->arsenal().empty());
     EXPECT_EQ(EquipmentSuitManager::getInstance()->getSuitFightingPower(1), 0);

@@ -7,15 +7,7 @@
 namespace Testing {
 namespace {
 
-class SocialFeedsTest : public AppTest {
-protected:
-    void switchToANewAccount() {
-        tapAndSettle("Button_Logout");
-        logIn("newcomer");
-        tapAndSettle(kStart);
-        createRole();
-    }
-};
+class SocialFeedsTest : public AppTest {};
 
 TEST_F(SocialFeedsTest, MessagesComeWithTheLoginAndByPushAndStayWithTheirAccount) {
     changeOnServer(R"({"message": [{"msg": "while you were away", "sender": {"id": "a"}}]})");
