@@ -5,8 +5,8 @@
 namespace Testing {
 
 /// A class that scripts see, the nearest of these classes or of the engine's that it derives from (empty when none),
-/// and the public operations of its header, read from the headers once. An operation that scripts must not see is
-/// left out of its row with a reason beside it.
+/// and the public operations of its header, read from the headers once. An operation that scripts do not see stays in
+/// its row and is named in `kNativeOnly` below with its reason.
 struct ScriptClass {
     std::string_view name;
     std::string_view base;
