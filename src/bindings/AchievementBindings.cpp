@@ -38,6 +38,7 @@ void bindAchievementRecords(Module& qm) {
 void bindAchievementManager(Module& qm) {
     qm.add<AchievementManager>("AchievementManager")
         .singleton()
+        .method("clear", &AchievementManager::clear)
         .property("finishedAchievementCount", &AchievementManager::finishedAchievementCount,
                   &AchievementManager::set_finishedAchievementCount)
         .property("canAcceptReward", &AchievementManager::canAcceptReward, &AchievementManager::set_canAcceptReward)

@@ -9,6 +9,7 @@ namespace {
 void bindAppController(Module& qm) {
     qm.add<AppController>("AppController")
         .singleton()
+        .method("setTavinVisible", &AppController::setTavinVisible)
         .property("isInit", &AppController::isInit, &AppController::set_isInit)
         .property("notify", &AppController::notify, &AppController::set_notify)
         .method("rootScene", &AppController::rootScene)
@@ -70,6 +71,8 @@ void bindSDKManager(Module& qm) {
 void bindLoginScene(Module& qm) {
     qm.add<LoginScene, UIWidget>("LoginScene")
         .creatable()
+        .method("init", &LoginScene::init)
+        .function("LogoFileName", &LoginScene::LogoFileName)
         .function("getInstance", &LoginScene::getInstance)
         .function("PopAction", &LoginScene::PopAction)
         .method("setupSDK", &LoginScene::setupSDK)

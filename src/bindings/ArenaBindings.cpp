@@ -19,6 +19,7 @@ namespace {
 void bindArenaUserList(Module& qm) {
     addRecord<ArenaUserList>(qm, "ArenaUserList")
         .singleton()
+        .method("init", &ArenaUserList::init)
         .method("initWithString", &ArenaUserList::initWithString)
         .method("enemyList", &ArenaUserList::enemyList)
         .method("rankList", &ArenaUserList::rankList)
@@ -84,6 +85,7 @@ void bindArena(Module& qm) {
         .property("rewardList", &ArenaWeekRewardModel::rewardList, &ArenaWeekRewardModel::set_rewardList);
     addRecord<ArenaWeekRewardList>(qm, "ArenaWeekRewardList")
         .singleton()
+        .method("init", &ArenaWeekRewardList::init)
         .method("weekRewardList", &ArenaWeekRewardList::weekRewardList)
         .method("getAllWeekReward", &ArenaWeekRewardList::getAllWeekReward);
 }

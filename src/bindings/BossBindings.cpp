@@ -89,6 +89,7 @@ void bindBossModel(Module& qm) {
 void bindBossManager(Module& qm) {
     qm.add<BossManager>("BossManager")
         .singleton()
+        .method("clear", &BossManager::clear)
         .method("init", &BossManager::init)
         .method("initWithJson", &BossManager::initWithJson)
         .method("initWithString", &BossManager::initWithString)

@@ -42,6 +42,7 @@ void bindChat(Module& qm) {
 
     qm.add<WorldChatManager>("WorldChatManager")
         .singleton()
+        .method("clear", &WorldChatManager::clear)
         .method("addMessage", &WorldChatManager::addMessage, nullptr)
         .method("newMessageComing", &WorldChatManager::newMessageComing, nullptr)
         .method("messageHistory", &WorldChatManager::messageHistory)

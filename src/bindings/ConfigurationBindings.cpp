@@ -32,6 +32,14 @@ void bindSharedModels(Module& qm) {
         .function("getModelCacheFileName", &BasicModel::getModelCacheFileName)
         .property("id", &BasicModel::id, &BasicModel::set_id)
         .property("name", &BasicModel::name, &BasicModel::set_name)
+        .method("init", &BasicModel::init)
+        // Native code fills a value in place; a script is handed the filled value.
+        .method("toJson",
+                [](const BasicModel& record) {
+                    Json::Value fields;
+                    record.toJson(fields);
+                    return fields;
+                })
         .method("initWithJson", &BasicModel::initWithJson)
         .method("initWithString", &BasicModel::initWithString);
 

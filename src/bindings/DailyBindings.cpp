@@ -58,6 +58,7 @@ void bindDailyActivities(Module& qm) {
     using Daily = DailyActivityManager;
     qm.add<Daily>("DailyActivityManager")
         .singleton()
+        .method("init", &Daily::init)
         .method("oceans", &Daily::oceans)
         .method("mountains", &Daily::mountains)
         .method("mountainFightCount", &Daily::mountainFightCount)

@@ -98,6 +98,9 @@ void bindPieces(Module& qm) {
         .method("setTempXiLian", &EquipmentModel::setTempXiLian, nullptr);
     qm.add<EquipmentCache>("EquipmentCache")
         .singleton()
+        .method("initWithJson", &EquipmentCache::initWithJson)
+        .method("arsenal", &EquipmentCache::arsenal)
+        .method("positionChangedIds", &EquipmentCache::positionChangedIds)
         .property("isReady", &EquipmentCache::isReady, &EquipmentCache::set_isReady)
         .method("addEquipment", &EquipmentCache::addEquipment)
         .method("removeEquipment", &EquipmentCache::removeEquipment)
@@ -126,6 +129,7 @@ void bindPieces(Module& qm) {
         .method("canChange", overload<int, int>(&EquipmentCache::canChange));
     qm.add<EquipmentSuitModel>("EquipmentSuitModel")
         .creatable()
+        .method("init", &EquipmentSuitModel::init)
         .property("equipmentList", &EquipmentSuitModel::equipmentList, &EquipmentSuitModel::set_equipmentList)
         .property("isOwned", &EquipmentSuitModel::isOwned, &EquipmentSuitModel::set_isOwned)
         .property("ownedCount", &EquipmentSuitModel::ownedCount, &EquipmentSuitModel::set_ownedCount);

@@ -10,6 +10,7 @@ namespace Quillmoor {
 void bindLineups(Module& qm) {
     qm.add<EmbattleModel, BasicModel>("EmbattleModel")
         .creatable<EmbattleType, const std::string&>()
+        .function("createWithJson", &EmbattleModel::createWithJson)
         .function("createWithString", &EmbattleModel::createWithString)
         .function("clone", &EmbattleModel::clone)
         .function("embattleTypeToString", &EmbattleModel::embattleTypeToString)
@@ -20,6 +21,7 @@ void bindLineups(Module& qm) {
 
     qm.add<EmbattleManager>("EmbattleManager")
         .singleton()
+        .method("updateEmbattleInfo", &EmbattleManager::updateEmbattleInfo)
         .method("isReady", &EmbattleManager::isReady)
         .method("getEmbattleInfo", &EmbattleManager::getEmbattleInfo)
         .method("addEmbattleInfo", &EmbattleManager::addEmbattleInfo)

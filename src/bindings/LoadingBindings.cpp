@@ -9,6 +9,7 @@ void bindLoading(Module& qm) {
     using Paths = const std::vector<std::string>&;
 
     qm.add<LoadingManager>("LoadingManager")
+        .method("init", &LoadingManager::init)
         .function("newInstance", &LoadingManager::newInstance)
         .function("clearLoading", &LoadingManager::clearLoading)
         .method("addTask", overload<int, Step, Step>(&LoadingManager::addTask), nullptr)
@@ -21,6 +22,7 @@ void bindLoading(Module& qm) {
 
     qm.add<LoadingTask>("LoadingTask")
         .creatable<Step, Step>(nullptr)
+        .method("init", &LoadingTask::init, nullptr)
         .method("start", &LoadingTask::start)
         .method("isFinished", &LoadingTask::isFinished)
         .method("setFinished", &LoadingTask::setFinished)

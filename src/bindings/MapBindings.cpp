@@ -1,4 +1,4 @@
-#include "bindings/Areas.h"
+#include "bindings/Tables.h"
 #include "core/containers/ObjectVector.h"
 #include "game/map/MapManager.h"
 #include "game/map/favorites/FavoriteModels.h"
@@ -9,6 +9,7 @@
 #include "game/map/tables/AirPortModel.h"
 #include "game/map/tables/CityModel.h"
 #include "game/player/conditions/BasicCondition.h"
+#include "net/NetworkResponse.h"
 
 /// A place crosses as a table of its fields.
 template <>
@@ -21,6 +22,14 @@ struct Tavin::Script::Convert<Quillmoor::MapManager::Location> : AsTable<Quillmo
         field("longitude", place.longitude);
         field("directGovernedCity", place.directGovernedCity);
         field("secondaryFlag", place.secondaryFlag);
+    }
+};
+
+template <>
+struct Tavin::Script::Convert<Quillmoor::MapManager::TransferCost> : AsTable<Quillmoor::MapManager::TransferCost> {
+    static void fields(auto& cost, auto field) {
+        field("allowed", cost.allowed);
+        field("cost", cost.cost);
     }
 };
 
@@ -81,6 +90,7 @@ void bindMapManager(Module& qm) {
         .method("getNestCost", &MapManager::getNestCost)
         .method("daoguans", [](const MapManager& map) { return map.daoguans(); })
         .method("petsForDaoGuan", [](const MapManager& map) { return map.petsForDaoGuan(); })
+        .method("set_petsForDaoGuan", &MapManager::set_petsForDaoGuan)
         .method("daoguanForPet", &MapManager::daoguanForPet)
         .method("setDaoguanForPet", &MapManager::setDaoguanForPet)
         .property("daoguanBattleLeftNumber", &MapManager::daoguanBattleLeftNumber,
@@ -105,6 +115,7 @@ void bindFavorites(Module& qm) {
     addRecord<FavoriteTagModel>(qm, "FavoriteTagModel")
         .method("icon", &FavoriteTagModel::icon)
         .method("sort", &FavoriteTagModel::sort);
+    addTableGetter<FavoriteTagModel>(qm, "getFavoriteTagModel");
 }
 
 void bindNestRefresh(Module& qm) {
@@ -184,6 +195,10 @@ void bindHunts(Module& qm) {
         .property("poiType", &HuntNavitagModel::poiType, &HuntNavitagModel::set_poiType)
         .property("sort", &HuntNavitagModel::sort, &HuntNavitagModel::set_sort)
         .property("bgpic", &HuntNavitagModel::bgpic, &HuntNavitagModel::set_bgpic);
+
+    addTableGetter<HuntRecordModel>(qm, "getHuntRecordModel");
+    addTableGetter<HuntTipModel>(qm, "getHuntTipModel");
+    addTableGetter<HuntNavitagModel>(qm, "getHuntNavitagModel");
 }
 
 void bindJavaMap(Module& qm) {
@@ -211,6 +226,42 @@ void bindJavaMap(Module& qm) {
         .method("getFavoriteTransferCost", &MapManager::getFavoriteTransferCost);
 }
 
+void bindMapPlatform(Module& qm) {
+    using Location = const MapManager::Location&;
+    using Places = const Json::Value&;
+    using Reply = std::optional<std::function<void(NetworkResponse*)>>;
+    qm.extend<MapManager>()
+        .method("location", &MapManager::location)
+        .method("locationForCost", &MapManager::locationForCost)
+        .method("loadFavoritePlaces", [](MapManager& map, Places places) { map.loadFavoritePlaces(JsonView{places}); })
+        .function("getTransferCost", overload<Location, Location, double>(&MapManager::getTransferCost))
+        .method("confirmTransfer", [](MapManager& map, Location target, int gold,
+                                      Reply done) { map.confirmTransfer(target, gold, done.value_or(nullptr)); })
+        .method("encodeScanParams", overload<>(&MapManager::encodeScanParams))
+        .method("encodeScanParams", overload<const Rect&>(&MapManager::encodeScanParams))
+        .method("extractPoi",
+                [](MapManager& map, Places data, ObjectVector* list) { map.extractPoi(JsonView{data}, list); })
+        .function("dispersePOIs", &MapManager::dispersePOIs)
+        .method("gotoPhysicalPosition", &MapManager::gotoPhysicalPosition)
+        .method("gotoVirtualPosition", &MapManager::gotoVirtualPosition)
+        .method("showLocation", &MapManager::showLocation)
+        .method("retrieveCityInfo",
+                [](MapManager& map, std::optional<std::function<void()>> done) {
+                    map.retrieveCityInfo(done.value_or(nullptr));
+                })
+        .method("scanRange", &MapManager::scanRange)
+        .function("distance", overload<Location, Location>(&MapManager::distance))
+        .function("distance", overload<float, float, float, float>(&MapManager::distance))
+        .method("refreshMapUI", &MapManager::refreshMapUI)
+        .method("updateMoney", &MapManager::updateMoney)
+        .method("showUsersOnMap", [](MapManager& map, Places users) { map.showUsersOnMap(JsonView{users}); })
+        .method("updatePOI", &MapManager::updatePOI)
+        .method("releaseMapImp", &MapManager::releaseMapImp)
+        .method("setMarketVisible", &MapManager::setMarketVisible)
+        .method("enableLocating", &MapManager::enableLocating)
+        .method("startScan", &MapManager::startScan);
+}
+
 void bindNearUsers(Module& qm) {
     qm.extend<MapManager>().method("showNearUser", &MapManager::showNearUser);
 }
@@ -225,6 +276,7 @@ void bindMap(Module& qm) {
     bindTravel(qm);
     bindHunts(qm);
     bindJavaMap(qm);
+    bindMapPlatform(qm);
     bindNearUsers(qm);
 }
 

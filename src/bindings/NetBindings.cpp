@@ -38,6 +38,7 @@ void bindRequests(Module& qm) {
 
     qm.add<NetworkResponse>("NetworkResponse")
         .creatable()
+        .method("init", &NetworkResponse::init)
         .method("data", &NetworkResponse::data)
         .method("events", &NetworkResponse::events)
         .method("timestamp", &NetworkResponse::timestamp)

@@ -30,6 +30,7 @@ PropertyModel::Stats statsOf(const Numbers& numbers) {
 
 void bindProperties(Module& qm) {
     addRecord<PropertyModel>(qm, "PropertyModel")
+        .method("initExtraPropertiesWithJson", &PropertyModel::initExtraPropertiesWithJson)
         .function("createWithArray",
                   [](const Numbers& stats) { return PropertyModel::createWithArray(statsOf(stats)); })
         .function("createEmpty", &PropertyModel::createEmpty)
@@ -74,6 +75,7 @@ void bindRecord(Script::Class<PetModel>& pet) {
         .property("position", &PetModel::position, &PetModel::set_position)
         .property("tmpPosition", &PetModel::tmpPosition, &PetModel::set_tmpPosition)
         .method("skillMap", &PetModel::skillMap)
+        .method("skills", &PetModel::skills)
         .method("petAdvanceModel", &PetModel::petAdvanceModel)
         .property("isNew", &PetModel::isNew, &PetModel::set_isNew)
         .method("gender", &PetModel::gender)
@@ -158,6 +160,7 @@ void bindRequests(Script::Class<PetModel>& pet) {
 
 void bindBag(Module& qm) {
     addRecord<PetBagModel>(qm, "PetBagModel")
+        .method("size", &PetBagModel::size)
         .method("getPetById", &PetBagModel::getPetById)
         .method("petList", &PetBagModel::petList)
         .method("petListObjectVector", &PetBagModel::petListObjectVector)

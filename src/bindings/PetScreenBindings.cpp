@@ -6,6 +6,7 @@
 #include "game/pets/PetModel.h"
 #include "game/player/UserModel.h"
 #include "game/player/items/ItemModel.h"
+#include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/pets/PetListFrameworkPanel.h"
 #include "screens/pets/PetListScene.h"
 #include "screens/pets/info/PetInfoFrameworkPanel.h"
@@ -70,7 +71,44 @@ void bindPetInfoScreen(Module& qm) {
         .method("loadPetSuiPianNum", &Panel::loadPetSuiPianNum)
         .method("loadPetCurrentNum", &Panel::loadPetCurrentNum)
         .method("loadPetNum", &Panel::loadPetNum)
-        .method("reBornLockNum", &Panel::reBornLockNum);
+        .method("reBornLockNum", &Panel::reBornLockNum)
+        .method("changeView", &Panel::changeView)
+        .method("changePet", &Panel::changePet)
+        .method("changeChip", &Panel::changeChip)
+        .method("initPanelDiBan", &Panel::initPanelDiBan)
+        .method("initPanelJingLingXinXi", &Panel::initPanelJingLingXinXi)
+        .method("initPanelJingLingShengJi", &Panel::initPanelJingLingShengJi)
+        .method("initPanelJingLingJinJie", &Panel::initPanelJingLingJinJie)
+        .method("initPanelJingLingJinHua", &Panel::initPanelJingLingJinHua)
+        .method("initPanelJingLingHeCheng", &Panel::initPanelJingLingHeCheng)
+        .method("initPanelJingLingDongHua", &Panel::initPanelJingLingDongHua)
+        .method("initPanelJingLingLieBiao", &Panel::initPanelJingLingLieBiao)
+        .method("initPanelJingLingLieBiaoForHeCheng", &Panel::initPanelJingLingLieBiaoForHeCheng)
+        .method("forceReloadPetList", &Panel::forceReloadPetList)
+        .method("updatePetAtPetList", &Panel::updatePetAtPetList)
+        .method("removePetFromListView", &Panel::removePetFromListView)
+        .method("updateAllPetIconRedPoint", &Panel::updateAllPetIconRedPoint)
+        .method("createJingLingTouXiangPanel", &Panel::createJingLingTouXiangPanel)
+        .method("updateCurSelectedTouXiang", &Panel::updateCurSelectedTouXiang)
+        .method("updateSuiPianLieBiao", &Panel::updateSuiPianLieBiao)
+        .method("setSuiPianIconHighlight", &Panel::setSuiPianIconHighlight)
+        .method("setButtonBright", &Panel::setButtonBright)
+        .method("mayShowWarning", &Panel::mayShowWarning)
+        .method("upgrade", &Panel::upgrade)
+        .method("quickUpgrade", &Panel::quickUpgrade)
+        .method("petUpgradeSuccess", &Panel::petUpgradeSuccess)
+        .method("initUpgradeEffect", &Panel::initUpgradeEffect)
+        .method("doShengXing", &Panel::doShengXing)
+        .method("petAdvanceSuccess", &Panel::petAdvanceSuccess)
+        .method("initAdvanceEffect", &Panel::initAdvanceEffect)
+        .method("petList", &Panel::petList)
+        .method("animateReplaceInfoPanel", &Panel::animateReplaceInfoPanel, nullptr)
+        .method("updateJingLingLieBiao",
+                [](Panel& panel, bool reload, std::optional<int> index) {
+                    index ? panel.updateJingLingLieBiao(reload, *index) : panel.updateJingLingLieBiao(reload);
+                })
+        .method("setPetIconHighlight", overload<int>(&Panel::setPetIconHighlight))
+        .method("setPetIconHighlight", overload<const std::string&, bool>(&Panel::setPetIconHighlight));
 
     qm.add<PetInfoScene, BasicNode>("PetInfoScene")
         .creatable<int, const std::string&>()

@@ -38,6 +38,7 @@ void bindPlaces(Module& qm) {
         .method("sweepCost", &PetPOIModel::sweepCost);
 
     addRecord<EventPOIModel, BasicPOIModel>(qm, "EventPOIModel")
+        .function("describe", &EventPOIModel::describe)
         .method("description", &EventPOIModel::description)
         .method("rewards", &EventPOIModel::rewards)
         .method("petHeadImage", &EventPOIModel::petHeadImage);

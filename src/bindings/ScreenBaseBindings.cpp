@@ -39,8 +39,12 @@ void bindSprites(Module& qm) {
         .method("showFrameOfIndex", &AnimationSprite::showFrameOfIndex)
         .method("showDefaultFrame", &AnimationSprite::showDefaultFrame)
         .method("totalFrames", &AnimationSprite::totalFrames);
-    qm.add<UIEffectSprite, AnimationSprite>("UIEffectSprite").creatable<Name, Name>();
-    qm.add<MaskedSprite, Sprite>("MaskedSprite").creatable<Name, Name>();
+    qm.add<UIEffectSprite, AnimationSprite>("UIEffectSprite")
+        .creatable<Name, Name>()
+        .method("init", overload<Name, Name>(&UIEffectSprite::init));
+    qm.add<MaskedSprite, Sprite>("MaskedSprite")
+        .creatable<Name, Name>()
+        .method("init", overload<Name, Name>(&MaskedSprite::init));
     qm.add<ExtraEffectSprite, Sprite>("ExtraEffectSprite")
         .creatable<Name>()
         .function("createWithSpriteFrame", &ExtraEffectSprite::createWithSpriteFrame)
@@ -80,6 +84,7 @@ void bindScreens(Module& qm) {
 void bindCommonWidgets(Module& qm) {
     qm.add<GridListView, ScrollView>("GridListView")
         .creatable()
+        .method("items", &GridListView::items)
         .method("initWithScrollView", &GridListView::initWithScrollView)
         .method("setItemModel", &GridListView::setItemModel)
         .method("setItemMargin", &GridListView::setItemMargin)

@@ -13,6 +13,7 @@ void bindLuaManager(Module& qm) {
         .method("engine", &LuaManager::engine)
         .method("executeFile", &LuaManager::executeFile)
         .method("loadNodeFromFile", &LuaManager::loadNodeFromFile, Script::Arguments{})
+        .method("showNode", &LuaManager::showNode, Script::Arguments{})
         .method("pushObject", &LuaManager::pushObject, nullptr)
         .method("getObject", &LuaManager::getObject)
         .method("popObject", &LuaManager::popObject)

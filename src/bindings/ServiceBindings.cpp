@@ -57,6 +57,7 @@ void bindTime(Module& qm) {
     qm.add<CountDownTimer>("CountDownTimer")
         .creatable<double, int, bool, CountDownTimer::Callback>(nullptr)
         .creatable<double, int, int, bool, CountDownTimer::Callback>(nullptr)
+        .method("init", &CountDownTimer::init, nullptr)
         .method("getCountLeft", &CountDownTimer::getCountLeft)
         .method("resetCountLeft", &CountDownTimer::resetCountLeft)
         .method("round", &CountDownTimer::round)

@@ -51,6 +51,10 @@ void bindBattleNumbers(Module& qm) {
         .method("actionImage", &BuffEffectModel::actionImage)
         .method("categories", &BuffEffectModel::categories);
     addRecord<BuffModel>(qm, "BuffModel")
+        .method("type", &BuffModel::type)
+        .method("field", &BuffModel::field)
+        .method("a", &BuffModel::a)
+        .method("b", &BuffModel::b)
         .method("fight", &BuffModel::fight)
         .method("probability", &BuffModel::probability)
         .method("targetType", &BuffModel::targetType)

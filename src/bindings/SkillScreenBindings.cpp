@@ -15,6 +15,7 @@ namespace Quillmoor {
 void bindSkillScreens(Module& qm) {
     using Panel = SkillFrameworkPanel;
     qm.add<Panel, UINode>("SkillFrameworkPanel")
+        .method("tab", &Panel::tab)
         .creatable<int>()
         .method("init", overload<int>(&Panel::init))
         .method("initComponents", &Panel::initComponents)

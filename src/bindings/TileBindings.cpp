@@ -78,6 +78,8 @@ void bindEquipmentTile(Module& qm) {
         .method("updateWithData", overload<EquipmentModel*>(&Tile::updateWithData))
         .method("updateWithData", overload<EquipmentTemplateModel*, int, int>(&Tile::updateWithData))
         .method("equipment", &Tile::equipment)
+        .method("setBeiJing", &Tile::setBeiJing)
+        .method("setWaiKuang", &Tile::setWaiKuang)
         .method("initAsSuit", &Tile::initAsSuit)
         .method("initAsItem", &Tile::initAsItem)
         .method("setGray", &Tile::setGray)

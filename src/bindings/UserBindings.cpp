@@ -31,6 +31,7 @@ void bindUserManager(Module& qm) {
 
 void bindUserModel(Module& qm) {
     addRecord<UserModel>(qm, "UserModel")
+        .method("init", &UserModel::init)
         .property("currentJinJiId", &UserModel::currentJinJiId, &UserModel::set_currentJinJiId)
         .property("currentAnYingId", &UserModel::currentAnYingId, &UserModel::set_currentAnYingId)
         .property("currentShengGuangId", &UserModel::currentShengGuangId, &UserModel::set_currentShengGuangId)

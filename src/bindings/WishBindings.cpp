@@ -9,6 +9,7 @@ namespace {
 void bindWishManager(Module& qm) {
     qm.add<WishManager>("WishManager")
         .singleton()
+        .method("clear", &WishManager::clear)
         .function("getAllMyWishModel", &WishManager::getAllMyWishModel)
         .property("type", &WishManager::type, &WishManager::set_type)
         .method("initWithJson", &WishManager::initWithJson)

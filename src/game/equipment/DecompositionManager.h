@@ -13,7 +13,7 @@ public:
 };
 
 /// That shop's offer, as the server last reported it.
-class DecompositionManager : public Singleton<DecompositionManager> {
+class DecompositionManager : public Object, public Singleton<DecompositionManager> {
 public:
     /// The refreshes that are left.
     int refreshMallNum() const { return refreshMallNum_; }

@@ -10,7 +10,7 @@ class EquipmentRebuildModel;
 class EquipmentSuitModel;
 
 /// The player's equipment.
-class EquipmentCache : public Singleton<EquipmentCache> {
+class EquipmentCache : public Object, public Singleton<EquipmentCache> {
 public:
     using Pieces = RetainedVector<EquipmentModel>;
     using Arsenal = RetainedMap<std::string, EquipmentModel>;
