@@ -126,6 +126,7 @@ void bindScans(Module& qm) {
     addTableGetter<POITypeModel>(qm, "getPOITypeModel");
     addTableGetter<ScanModel>(qm, "getScanModel");
     addTableGetter<ScanTipModel>(qm, "getScanTipModel");
+    qm.extend<DataManager_Lua>().function("getScanTipModelByScore", &ScanTipModel::findByScore);
     addTableGetter<EventDataModel>(qm, "getEventDataModel");
     addTableGetter<RandomEventModel>(qm, "getRandomEventModel");
 }

@@ -12,6 +12,7 @@
 #include "game/player/rewards/RewardList.h"
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "support/GameTest.h"
+#include "support/Tables.h"
 
 namespace Testing {
 namespace {
@@ -167,6 +168,24 @@ TEST_F(MapTablesTest, AMerchantRowIsPaidAtItsDiscount) {
     const MerchantModel* free = MerchantModel::createWithString(R"({"item": [[2, 301001, 1]], "price": []})");
     EXPECT_EQ(std::tuple(free->price(), free->discountPrice(), free->reputationId()), std::tuple(0, 0, std::string{}));
     EXPECT_EQ(free->priceIcon2(), nullptr);
+}
+
+TEST_F(MapTablesTest, AScanScoreFindsTheFirstTipWhoseRangeHoldsItUpToButNotItsTop) {
+    addRows<ScanTipModel>(R"([{"id": 9, "score": [-10, 0], "des": "below"}])");
+    // The sample ranges: [0, 29), [30, 69), [70, 100).
+    const struct {
+        int score;
+        const char* tip;
+    } cases[] = {{0, "1"}, {28, "1"}, {29, ""}, {30, "2"}, {69, ""}, {99, "3"}, {100, ""}, {-10, "9"}, {-11, ""}};
+    for (const auto& [score, tip] : cases) {
+        const ScanTipModel* found = ScanTipModel::findByScore(score);
+        EXPECT_EQ(found ? found->id() : "", tip) << score;
+        EXPECT_EQ(
+            lua<std::string>("local tip = qm.DataManager_Lua:getScanTipModelByScore(...) return tip and tip:id() or ''",
+                             {score}),
+            tip)
+            << score;
+    }
 }
 
 TEST_F(MapTablesTest, ScriptsLookUpEveryMapTable) {

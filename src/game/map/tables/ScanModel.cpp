@@ -94,4 +94,11 @@ bool ScanTipModel::initWithJson(const Json::Value& value) {
     return true;
 }
 
+ScanTipModel* ScanTipModel::findByScore(int score) {
+    for (ScanTipModel* row : DataManager::getInstance()->getAll<ScanTipModel>()) {
+        if (row->minScore() <= score && score < row->maxScore()) return row;
+    }
+    return nullptr;
+}
+
 }  // namespace Quillmoor

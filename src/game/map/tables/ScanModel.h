@@ -63,6 +63,9 @@ public:
     static std::string getModelCacheFileName() { return "scantips"; }
 
     bool initWithJson(const Json::Value& value) override;
+    /// The first row, in the table's order, whose range holds the score: from its least, up to but not its most.
+    /// Null when none does.
+    static ScanTipModel* findByScore(int score);
 
     int minScore() const { return minScore_; }
     int maxScore() const { return maxScore_; }
