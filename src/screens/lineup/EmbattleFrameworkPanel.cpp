@@ -387,6 +387,8 @@ const char* EmbattleFrameworkPanel::taskWord() const {
 }
 
 void EmbattleFrameworkPanel::onConfirm() {
+    // What is counted and saved is where the pets will be, also for one still on its way back to the list.
+    finishMoves();
     finishLoading();
     resetLineupPets();
     const int placed = placedCount();
@@ -460,6 +462,7 @@ void EmbattleFrameworkPanel::close() {
 }
 
 void EmbattleFrameworkPanel::saveEmbattleResult() {
+    finishMoves();
     finishLoading();
     fightSkills_->clear();
     for (Object* skill : fightingSkills_->all<Object>()) fightSkills_->push(skill);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -140,7 +141,8 @@ public:
     Tile* cardTile(int index) const;
     int unlockedPositions() const { return unlockedPositions_; }
     int unlockedSkillSlots() const { return unlockedSkillSlots_; }
-    bool isBusy() const { return isBusy_; }
+    /// While a move animates; tile touches are ignored then.
+    bool isBusy() const { return !movesInFlight_.empty(); }
     bool isFriendPanelOpen() const { return isFriendPanelOpen_; }
 
 protected:
@@ -179,6 +181,9 @@ private:
     void settleOnCard(Tile* tile, int index);
     void landOnCard(Tile* listTile, int index, bool animate);
     void leaveCard(Tile* cardTile, bool animate);
+    int beginMove();
+    void endMove(int move);
+    void finishMoves();
     void redrawCards();
     void updateFriendLabel();
     int cardIndexOf(const Tile* cardTile) const;
@@ -233,7 +238,10 @@ private:
     int friendLimit_ = 1;
     bool helpersToLoad_ = true;
     bool isFriendRequestOut_ = false;
-    bool isBusy_ = false;
+    /// The moves whose animations still run, by number, each with what brings it to its end at once: a save must
+    /// see where the pets will be. A move without animation never enters, so it ends no other move's wait.
+    std::map<int, std::function<void()>> movesInFlight_;
+    int lastMove_ = 0;
     bool isFriendPanelOpen_ = false;
     bool moveGuidesAllowed_ = false;
     bool moveGuidesUsed_ = false;

@@ -31,6 +31,7 @@ constexpr float kLifted = 1.1F;
 constexpr double kSwellSeconds = 0.05;
 constexpr double kLegSeconds = 0.1;
 constexpr int kTileOnCardZOrder = 1;
+constexpr int kOpaque = 255;
 constexpr const char* kDragGuide = "1515";
 constexpr const char* kMoveGuide = "502";
 constexpr const char* kConfirmGuide = "503";
@@ -139,7 +140,7 @@ void EmbattleFrameworkPanel::settleOnCard(Tile* tile, int index) {
     tile->detach();
     tile->setPosition({0, 0});
     tile->setScale(1);
-    tile->setOpacity(255);
+    tile->setOpacity(kOpaque);
     card->addChild(tile, kTileOnCardZOrder);
     replayPetAnimation(tile);
 }
@@ -161,7 +162,6 @@ void EmbattleFrameworkPanel::landOnCard(Tile* listTile, int index, bool animate)
     Tile* small = createPetPanel(pet);
     Tile* onCard = createAnimationPetPanel(pet);
     if (!card || !small || !onCard) return;
-    isBusy_ = true;
     if (listTile->sourceType() == SourceType::Friend) {
         ++friendCount_;
         updateFriendLabel();
@@ -178,7 +178,6 @@ void EmbattleFrameworkPanel::landOnCard(Tile* listTile, int index, bool animate)
     if (!animate) {
         card->addChild(onCard, kTileOnCardZOrder);
         redrawCards();
-        isBusy_ = false;
     } else {
         const Vec2 shift = DeviceManager::getInstance()->isNarrowScreen() ? Vec2{0, -40} : Vec2{-40, -40};
         const Vec2 start = lineupLayer_->toLocal(worldPositionOf(listTile) + shift);
@@ -186,12 +185,23 @@ void EmbattleFrameworkPanel::landOnCard(Tile* listTile, int index, bool animate)
         const Vec2 step = (end - start) / 6.0F;
         small->setPosition(start);
         lineupLayer_->addChild(small);
+        const int move = beginMove();
         // Weak: the tiles run these actions, and the cards map keeps the tiles.
-        const auto arrive = [panel = Weak{this}, onCard = Weak{onCard}, index] {
-            if (!panel || !onCard) return;
-            panel->settleOnCard(onCard, index);
-            panel->redrawCards();
-            panel->isBusy_ = false;
+        const auto arrive = [panel = Weak{this}, onCard = Weak{onCard}, index, move] {
+            if (!panel) return;
+            if (onCard) {
+                panel->settleOnCard(onCard, index);
+                panel->redrawCards();
+            }
+            panel->endMove(move);
+        };
+        movesInFlight_[move] = [small = Weak{small}, onCard = Weak{onCard}, arrive] {
+            if (small) {
+                small->stopAllActions();
+                small->removeFromParent();
+            }
+            if (onCard) onCard->stopAllActions();
+            arrive();
         };
         const auto handOver = [panel = Weak{this}, onCard = Weak{onCard}, end, step, arrive] {
             if (!panel || !onCard) return;
@@ -250,7 +260,6 @@ void EmbattleFrameworkPanel::movePetToWaitingList(Tile* cardTile, bool animate) 
 void EmbattleFrameworkPanel::leaveCard(Tile* cardTile, bool animate) {
     const int index = cardIndexOf(cardTile);
     if (index < 0) return;
-    isBusy_ = true;
     const Retained<Tile> keep{cardTile};
     if (cardTile->sourceType() == SourceType::Friend) {
         --friendCount_;
@@ -267,7 +276,6 @@ void EmbattleFrameworkPanel::leaveCard(Tile* cardTile, bool animate) {
         panel->positionCards_.erase(index);
         if (listTile) listTile->setSelected(false);
         panel->redrawCards();
-        panel->isBusy_ = false;
     };
     if (!animate || !listTile) {
         finish();
@@ -277,11 +285,18 @@ void EmbattleFrameworkPanel::leaveCard(Tile* cardTile, bool animate) {
     const Vec2 spot = worldPositionOf(listTile) + shift;
     carry(cardTile, lineupLayer_, spot);
     const Vec2 local = cardTile->position();
-    UIActionHelper::getInstance()->moveWithFadeInAndFadeOut(cardTile, local, local,
-                                                            Actions::call([panel = Weak{this}, finish] {
-                                                                finish();
-                                                                if (panel) panel->updateFightingPower();
-                                                            }));
+    const int move = beginMove();
+    const auto back = [panel = Weak{this}, finish, move] {
+        finish();
+        if (!panel) return;
+        panel->updateFightingPower();
+        panel->endMove(move);
+    };
+    movesInFlight_[move] = [tile = Weak{cardTile}, back] {
+        if (tile) tile->stopAllActions();
+        back();
+    };
+    UIActionHelper::getInstance()->moveWithFadeInAndFadeOut(cardTile, local, local, Actions::call(back));
 }
 
 // Between cards
@@ -316,14 +331,23 @@ bool EmbattleFrameworkPanel::swapPetInFightingList(int from, int to, bool animat
         other->setScale(1);
         fromCard->addChild(other, kTileOnCardZOrder);
         if (animate) {
-            isBusy_ = true;
             const Vec2 oldSpot = fromCard->toLocal(otherWorld);
             other->setPosition(oldSpot);
-            const auto settled = [panel = Weak{this}, moving = Weak{moving}, other = Weak{other}] {
+            const int move = beginMove();
+            const auto settled = [panel = Weak{this}, moving = Weak{moving}, other = Weak{other}, move] {
                 if (!panel) return;
                 panel->replayPetAnimation(moving.get());
                 panel->replayPetAnimation(other.get());
-                panel->isBusy_ = false;
+                panel->endMove(move);
+            };
+            movesInFlight_[move] = [other = Weak{other}, settled] {
+                if (other) {
+                    other->stopAllActions();
+                    other->setPosition({0, 0});
+                    other->setScale(1);
+                    other->setOpacity(kOpaque);
+                }
+                settled();
             };
             UIActionHelper::getInstance()->moveWithFadeInAndFadeOut(other, oldSpot, {0, 0}, Actions::call(settled));
         } else {
@@ -340,6 +364,26 @@ bool EmbattleFrameworkPanel::swapPetInFightingList(int from, int to, bool animat
         ObserverManager::postMessage(kGuide1516);
     }
     return true;
+}
+
+// Moves in flight
+
+int EmbattleFrameworkPanel::beginMove() {
+    movesInFlight_[++lastMove_] = nullptr;
+    return lastMove_;
+}
+
+void EmbattleFrameworkPanel::endMove(int move) {
+    movesInFlight_.erase(move);
+}
+
+void EmbattleFrameworkPanel::finishMoves() {
+    while (!movesInFlight_.empty()) {
+        const auto first = movesInFlight_.begin();
+        const std::function<void()> finish = std::move(first->second);
+        movesInFlight_.erase(first);
+        if (finish) finish();
+    }
 }
 
 // Guides and bookkeeping

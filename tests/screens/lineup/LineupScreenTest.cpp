@@ -197,6 +197,114 @@ TEST_F(LineupScreenTest, TapsAndDragsMoveThePetsWithinTheirLimits) {
     EXPECT_EQ(cardsOf(panel), "0:p2 1:p7 2:p4 4:p5 5:p6");
 }
 
+TEST_F(LineupScreenTest, APetGoingBackStaysUntouchableWhileTheListPlacesTheLineupWithoutAnimation) {
+    Panel* panel = open(EmbattleType::Default, false);
+    runFrames(1);
+    ASSERT_EQ(cardsOf(panel), "0:p1");
+    tap(panel->cardTile(0));
+    runFrames(1);
+    ASSERT_NE(panel->cardTile(1), nullptr) << "p2 has landed at once";
+    EXPECT_TRUE(panel->isBusy()) << "p1 is still on its way";
+    tap(panel->cardTile(1));
+    settle();
+    runFrames(panel->loadPetNum());
+    EXPECT_EQ(cardsOf(panel), "1:p2 2:p3 3:p4 4:p5 5:p6") << "The tap during the move was ignored";
+    EXPECT_FALSE(panel->isBusy());
+    EXPECT_FALSE(listTile(panel, "p1")->isSelected());
+}
+
+TEST_F(LineupScreenTest, ConfirmingDuringAMoveSavesThePetsWhereTheMoveLeavesThem) {
+    constexpr const char* kAllSix =
+        R"({"default": {"1": {"id": "1", "type": "default", "pids": ["p1", "p2", "p3", "p4", "p5", "p6"]}}})";
+    const auto lendFriendOnCard5 = [this](Panel* panel) {
+        tap(panel->cardTile(5));
+        settle();
+        tap(panel->buttonZhuZhan());
+        awaitReplies();
+        runFor(1);
+        tap(panel->friendCards().at(0));
+        settle();
+        tap(panel->buttonZhuZhan());
+        settle();
+        ASSERT_EQ(cardsOf(panel), "0:p1 1:p2 2:p3 3:p4 4:p5 5:f1");
+    };
+    const struct {
+        const char* moment;
+        bool fill;
+        std::function<void(Panel*)> move;
+        bool asks;
+        const char* pids;
+    } cases[] = {
+        {"a pet going back", true, [](Panel* panel) { tap(panel->cardTile(0)); }, true,
+         R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])"},
+        {"a pet going back while the list fills", false,
+         [this](Panel* panel) {
+             ASSERT_TRUE(runUntil([panel] { return panel->cardTile(0) != nullptr; }));
+             ASSERT_LT(panel->loadPetCurrentNum(), panel->loadPetNum());
+             tap(panel->cardTile(0));
+         },
+         true, R"([ "NONE", "p2", "p3", "p4", "p5", "p6" ])"},
+        {"a friend's pet going back", true,
+         [lendFriendOnCard5](Panel* panel) {
+             lendFriendOnCard5(panel);
+             tap(panel->cardTile(5));
+         },
+         true, R"([ "p1", "p2", "p3", "p4", "p5", "NONE" ])"},
+        {"a pet landing", true,
+         [this](Panel* panel) {
+             tap(panel->cardTile(0));
+             settle();
+             tap(listTile(panel, "p7"));
+         },
+         false, R"([ "p7", "p2", "p3", "p4", "p5", "p6" ])"},
+        {"a swap", true, [](Panel* panel) { drag(panel->cardTile(0), panel->cardGroup()->card(1)); }, false,
+         R"([ "p2", "p1", "p3", "p4", "p5", "p6" ])"},
+    };
+    for (const auto& [moment, fill, move, asks, pids] : cases) {
+        store()->updateEmbattleInfo(json(kAllSix));
+        Panel* panel = open(EmbattleType::Default, fill);
+        int calls = 0;
+        scene_->setFightCallback([&calls](EmbattleScene*) { ++calls; });
+        move(panel);
+        ASSERT_TRUE(panel->isBusy()) << moment;
+
+        tap(panel->buttonTiaoZhan());
+        EXPECT_FALSE(panel->isBusy()) << moment;
+        const Text* question = scene()->find<Text>("Label_DaWenZi");
+        EXPECT_EQ(question != nullptr, asks) << moment;
+        if (question) {
+            EXPECT_EQ(question->text(), "您的出戰精靈不足6只，是否繼續？") << moment;
+            tap("Button_QueDing");
+        }
+        awaitReplies();
+        EXPECT_EQ(calls, 1) << moment;
+        EXPECT_EQ(sent("formation/set").parameter("pids"), pids) << moment;
+        EXPECT_TRUE(scene_->getFriends().empty()) << moment;
+
+        // The player sees the move ended: each pet still to be seen on its card, and marked in the list.
+        const std::string cards = cardsOf(panel);
+        EXPECT_EQ(panel->lineupLayer()->childCount(), 0) << moment;
+        for (int index = 0; index < Panel::kPositions; ++index) {
+            const EmbattleCardPanel* card = panel->cardGroup()->card(index);
+            const JingLingTouXiangPanel* tile = panel->cardTile(index);
+            EXPECT_EQ(card->imageXuanZhe()->isVisible(), tile == nullptr) << moment << " " << index;
+            if (!tile) continue;
+            EXPECT_EQ(tile->parent(), card) << moment << " " << index;
+            EXPECT_EQ(distanceBetween(tile->position(), {0, 0}), 0.0F) << moment << " " << index;
+        }
+        std::vector<const JingLingTouXiangPanel*> listed{panel->panelsOfPet().begin(), panel->panelsOfPet().end()};
+        listed.insert(listed.end(), panel->friendCards().begin(), panel->friendCards().end());
+        for (const JingLingTouXiangPanel* tile : listed) {
+            const bool placed = (cards + " ").find(":" + tile->pet()->id() + " ") != std::string::npos;
+            EXPECT_EQ(tile->isSelected(), placed) << moment << " " << tile->pet()->id();
+        }
+        settle();
+        EXPECT_EQ(cardsOf(panel), cards) << moment << ": the stopped animation did not come back";
+        scene_->removeFromParent();
+        runFor(1);
+    }
+}
+
 TEST_F(LineupScreenTest, ARollThatStartsWhileAnotherTurnsEndsOnTheNewerSum) {
     Panel* panel = open();
     // The long roll is still turning its wheels when the short one has ended.
