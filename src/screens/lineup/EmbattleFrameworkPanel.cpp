@@ -42,7 +42,6 @@ constexpr SettingId kPositionLocks{10003};
 constexpr SettingId kSkillSlotLocks{10004};
 
 constexpr const char* kLoader = "loadPets";
-constexpr const char* kRoller = "rollFightingPower";
 constexpr int kOnTop = 100;
 constexpr float kListTileScale = 0.85F;
 constexpr int kListTileZOrder = 1000;
@@ -345,10 +344,10 @@ void EmbattleFrameworkPanel::setFightingPower(int value, bool animate) {
         if (animate) shownFightingPower_ = value;
         return;
     }
-    // The roll is this node's own child; the screen's lookup by name searches its layout.
-    if (Node* running = Node::getChildByName(kRoller)) running->removeFromParent();
+    // A roll that is still turning would end on its own figure after this one.
+    if (AddNum* running = fightingPowerRoll_.get()) running->removeFromParent();
     AddNum* roll = AddNum::create();
-    roll->setName(kRoller);
+    fightingPowerRoll_ = roll;
     addChild(roll);
     roll->openNumChange(shownFightingPower_, value, labelZhanDouLi_, rollState_, false);
     shownFightingPower_ = value;

@@ -19,6 +19,7 @@ class TextWidget;
 
 namespace Quillmoor {
 
+class AddNum;
 class EmbattleCardGroup;
 class EmbattleFriendCardPanel;
 class EmbattleScene;
@@ -247,6 +248,7 @@ private:
     bool moveGuidesUsed_ = false;
     bool wasGuide1516Posted_ = false;
     int shownFightingPower_ = -1;
+    Weak<AddNum> fightingPowerRoll_;
     std::string rollState_;
     Vec2 dragPoint_{0, 0};
     int fromPlaceType_ = 0;
