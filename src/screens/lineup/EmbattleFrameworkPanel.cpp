@@ -129,6 +129,8 @@ void EmbattleFrameworkPanel::readLocks() {
 }
 
 void EmbattleFrameworkPanel::initComponents() {
+    // A script may call it again after a load that failed and left no tree to fill.
+    if (!root()) return;
     bindChildren();
     updateFightingPower();
     buildLists();
@@ -346,6 +348,7 @@ void EmbattleFrameworkPanel::setFightingPower(int value, bool animate) {
         return;
     }
     // The roll is this node's own child; the screen's lookup by name searches its layout.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     if (Node* running = Node::getChildByName(kRoller)) running->removeFromParent();
     AddNum* roll = AddNum::create();
     roll->setName(kRoller);
@@ -462,7 +465,10 @@ void EmbattleFrameworkPanel::close() {
 void EmbattleFrameworkPanel::saveEmbattleResult() {
     finishLoading();
     fightSkills_->clear();
-    for (Object* skill : fightingSkills_->all<Object>()) fightSkills_->push(skill);
+    // Scripts may have set no list of chosen skills.
+    if (fightingSkills_) {
+        for (Object* skill : fightingSkills_->all<Object>()) fightSkills_->push(skill);
+    }
 
     helpFriends_.clear();
     for (const EmbattleFriendCardPanel* card : friendCards_) {
