@@ -9,7 +9,7 @@
 #include "core/ui/UINode.h"
 #include "engine/script/Module.h"
 #include "engine/widgets/Text.h"
-#include "support/ScriptTest.h"
+#include "support/GameTest.h"
 
 namespace Testing {
 namespace {
@@ -38,13 +38,13 @@ struct Target {
 
 /// Calls every operation that the module `qm` offers with what a careless or hostile script would give it.
 /// Nothing is left out: what would log out, write preferences, send requests or open screens does so on this
-/// test's phone, whose folder is its own, whose Java side records and whose server addresses are no real hosts.
+/// test's phone, whose folder is its own, whose Java side records and whose server is the sandbox's on loopback.
 ///
 /// For each operation it first learns, from the binder's own refusals, an argument that fits each position (a value
 /// of the kind, or a living object of the class, that the operation takes), then calls it with too few arguments,
 /// with each argument in turn replaced by a value of every wrong kind, nil or a dead object, with a self that is
 /// wrong, nil or dead, and finally with random mixtures. Objects that calls answer are kept as selves and arguments.
-class BadScriptsTest : public ScriptTest {
+class BadScriptsTest : public GameTest {
 protected:
     BadScriptsTest() : seed_(static_cast<unsigned>(environmentNumber("BAD_SCRIPTS_SEED", std::random_device{}()))) {
         random_.seed(seed_);
@@ -344,6 +344,35 @@ protected:
         }
     }
 
+    void callEverything() {
+        prepare();
+        const auto started = Clock::now();
+        const auto madeValues = Clock::now() - setUpStarted_;
+        std::ranges::shuffle(targets_, random_);
+        std::set<std::string> classesCalled;
+        std::size_t called = 0;
+        for (const Target& target : targets_) {
+            if (seconds_ > 0 && Clock::now() - started > std::chrono::seconds{seconds_}) break;
+            SCOPED_TRACE(target.qualified + " with BAD_SCRIPTS_SEED=" + std::to_string(seed_));
+            callBadly(target);
+            if (target.className) classesCalled.insert(target.className);
+            ++called;
+            // Lets what the calls set going run, and what scripts alone still hold die.
+            runFrames();
+        }
+        std::cout << called << " of " << targets_.size() << " operations of " << classesCalled.size() << " classes, "
+                  << calls_ << " calls in " << std::chrono::duration<double>(Clock::now() - started).count()
+                  << " s after " << std::chrono::duration<double>(madeValues).count()
+                  << " s of setting up; the slowest call, " << std::chrono::duration<double>(slowest_).count()
+                  << " s, was " << slowestName_ << "; " << withoutSelf_ << " methods found no object and "
+                  << withoutFit_ << " arguments nothing that fit\n";
+        EXPECT_GT(targets_.size(), 1000U);
+        EXPECT_LT(slowest_, kLongestCall) << slowestName_;
+        if (called == targets_.size()) {
+            EXPECT_EQ(classesCalled, classNames_);
+        }
+    }
+
     static constexpr std::size_t kKeptOfAClass = 2;
 
     Clock::time_point setUpStarted_ = Clock::now();
@@ -371,34 +400,17 @@ protected:
 };
 
 TEST_F(BadScriptsTest, NoCallOfABoundOperationBreaksTheLibrary) {
-    prepare();
-    const auto started = Clock::now();
-    const auto madeValues = Clock::now() - setUpStarted_;
-    std::ranges::shuffle(targets_, random_);
-    std::set<std::string> classesCalled;
-    std::size_t called = 0;
-    for (const Target& target : targets_) {
-        if (seconds_ > 0 && Clock::now() - started > std::chrono::seconds{seconds_}) break;
-        SCOPED_TRACE(target.qualified + " with BAD_SCRIPTS_SEED=" + std::to_string(seed_));
-        callBadly(target);
-        if (target.className) classesCalled.insert(target.className);
-        ++called;
-        // Lets what the calls set going run, and what scripts alone still hold die.
-        runFrames();
-    }
-    std::cout << called << " of " << targets_.size() << " operations of " << classesCalled.size() << " classes, "
-              << calls_ << " calls in " << std::chrono::duration<double>(Clock::now() - started).count() << " s after "
-              << std::chrono::duration<double>(madeValues).count() << " s of making objects; the slowest call, "
-              << std::chrono::duration<double>(slowest_).count() << " s, was " << slowestName_ << "; " << withoutSelf_
-              << " methods found no object and " << withoutFit_ << " arguments nothing that fit\n";
-    EXPECT_GT(targets_.size(), 1000U);
-    EXPECT_LT(slowest_, kLongestCall) << slowestName_;
-    if (called == targets_.size()) {
-        EXPECT_EQ(classesCalled, classNames_);
-    }
+    callEverything();
+}
+
+TEST_F(BadScriptsTest, NoCallBreaksTheLibraryOfASignedInPlayer) {
+    signInAsAdvanced();
+    downloadBelongings();
+    callEverything();
 }
 
 TEST_F(BadScriptsTest, WhatOnceBrokeTheLibraryIsRefusedOrHarmless) {
+    signInAsAdvanced();
     const char* const cases[] = {
         // Before its slots were found.
         "local list = qm.ZhuangBeiLieBiaoPanel:create(); list:updateView();"
@@ -406,6 +418,13 @@ TEST_F(BadScriptsTest, WhatOnceBrokeTheLibraryIsRefusedOrHarmless) {
         // After a load that failed, and with no list of chosen skills.
         "local lineup = qm.NormalEmbattle:create(); lineup:initWithJson('Missing.json'); lineup:initComponents();"
         "lineup:set_fightingSkills(nil); lineup:saveEmbattleResult()",
+        // Counts that a script took to their limits.
+        "local achievements = qm.AchievementManager:getInstance(); local one = qm.AchievementModel:create();"
+        "achievements:addAchievement(one); achievements:set_finishedAchievementCount(-2^31);"
+        "achievements:removeAchievement(one:id()); achievements:set_finishedAchievementCount(2^31);"
+        "achievements:addAchievement(one)",
+        // Without its labels.
+        "local bar = qm.EquipmentFrameworkPanel:create(1):panelDiBan(); bar:set_labelJinBi(nil); bar:updateView()",
     };
     for (const char* source : cases) {
         lua(source);
