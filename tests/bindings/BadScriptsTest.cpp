@@ -424,7 +424,8 @@ TEST_F(BadScriptsTest, WhatOnceBrokeTheLibraryIsRefusedOrHarmless) {
         "achievements:removeAchievement(one:id()); achievements:set_finishedAchievementCount(2^31);"
         "achievements:addAchievement(one)",
         // Without its labels.
-        "local bar = qm.EquipmentFrameworkPanel:create(1):panelDiBan(); bar:set_labelJinBi(nil); bar:updateView()",
+        "local frame = qm.EquipmentFrameworkPanel:create(1); local bar = frame:panelDiBan();"
+        "bar:set_labelJinBi(nil); bar:updateView(); bar:set_buttonQiangHua(nil); frame:changeView(1)",
     };
     for (const char* source : cases) {
         lua(source);
