@@ -1,5 +1,6 @@
 #include "engine/script/Module.h"
 
+#include <algorithm>
 #include <exception>
 #include <lua.hpp>
 #include <map>
@@ -33,6 +34,10 @@ public:
 
     /// How many arguments a script writes between the brackets to fill the stack up to `position`.
     int written(int position) const { return style_ == CallStyle::Plain ? position : position - 1; }
+
+    BoundOverload overload() const {
+        return {style_, written(lastRequired_), operation_.shape.isVariadic ? -1 : written(lastPosition_)};
+    }
 
     std::string expectedCount() const {
         if (operation_.shape.isVariadic) return formatText("%d or more", written(lastRequired_));
@@ -201,6 +206,19 @@ Scope Module::addClass(ClassInfo& type, const std::type_info& identity, const ch
     Scope scope = scopeOf(type);
     constant(name, scope.table());
     return scope;
+}
+
+std::vector<BoundName> boundNames() {
+    std::vector<BoundName> names;
+    for (const auto& [_, binding] : Bindings::getInstance()->byName) {
+        BoundName& bound = names.emplace_back(binding.type ? binding.type->name : nullptr, binding.name);
+        for (const Candidate& candidate : binding.candidates) bound.overloads.push_back(candidate.overload());
+    }
+    const auto key = [](const BoundName& bound) {
+        return std::pair<std::string_view, std::string_view>{bound.className ? bound.className : "", bound.name};
+    };
+    std::ranges::sort(names, {}, key);
+    return names;
 }
 
 Scope Module::scopeOf(const ClassInfo& type) {

@@ -168,4 +168,23 @@ struct Overload {
 template <class... Parameters>
 inline constexpr Overload<Parameters...> overload{};
 
+/// One overload of a bound name, for tools that go over everything that scripts can call.
+struct BoundOverload {
+    CallStyle style;
+    /// As a script writes them between the brackets; `mostArguments` is -1 when there is no limit.
+    int fewestArguments;
+    int mostArguments;
+};
+
+struct BoundName {
+    /// As in "tv.Node"; null for a function of a module.
+    const char* className;
+    /// For a function of a module, with the module's name in front: "tv.log".
+    std::string name;
+    std::vector<BoundOverload> overloads;
+};
+
+/// Every name bound so far, in an order that does not change from run to run.
+std::vector<BoundName> boundNames();
+
 }  // namespace Tavin::Script

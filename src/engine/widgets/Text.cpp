@@ -5,7 +5,14 @@
 
 namespace Tavin {
 
+// A screen puts a bare one in the place of a text that its layout lacks, and that one has no label to show.
+const std::string& TextWidget::text() const {
+    static const std::string kNone;
+    return label_ ? label_->text() : kNone;
+}
+
 void TextWidget::setText(std::string text) {
+    if (!label_) return;
     label_->setText(std::move(text));
     fitLabel();
 }

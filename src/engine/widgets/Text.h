@@ -11,7 +11,7 @@ class BitmapLabel;
 /// A widget that shows a text in any kind of font, and takes its size.
 class TextWidget : public Widget {
 public:
-    const std::string& text() const { return label_->text(); }
+    const std::string& text() const;
     void setText(std::string text);
 
 protected:
@@ -23,7 +23,9 @@ protected:
         label_ = label;
         return label;
     }
-    void fitLabel() { Widget::setContentSize(label_->getContentSize()); }
+    void fitLabel() {
+        if (label_) Widget::setContentSize(label_->getContentSize());
+    }
 
 private:
     Label* label_ = nullptr;

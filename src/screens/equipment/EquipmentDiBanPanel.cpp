@@ -102,8 +102,9 @@ void EquipmentDiBanPanel::updateView() {
 void EquipmentDiBanPanel::showWealth() {
     const UserModel* user = currentUser();
     if (!user || !user->wealth()) return;
-    labelJinBi_->setText(std::to_string(user->wealth()->gold()));
-    labelZuanShi_->setText(std::to_string(user->wealth()->diamond()));
+    // Scripts may have taken the labels away, or ask before `initComponents` found them.
+    if (labelJinBi_) labelJinBi_->setText(std::to_string(user->wealth()->gold()));
+    if (labelZuanShi_) labelZuanShi_->setText(std::to_string(user->wealth()->diamond()));
 }
 
 void EquipmentDiBanPanel::updateWithPet(PetModel* pet) {

@@ -31,7 +31,8 @@ constexpr float kSpriteScale = 1.3F;
 void EquipmentFrameworkPanel::changeView(int view) {
     currentView_ = view;
     for (int each = View::Information; each <= View::Compose; ++each) {
-        panelDiBan_->buttonOf(each)->setHighlighted(false);
+        // Scripts may have taken a tab away.
+        if (Button* tab = panelDiBan_->buttonOf(each)) tab->setHighlighted(false);
     }
     if (Button* tab = panelDiBan_->buttonOf(view)) {
         loadBody(view);

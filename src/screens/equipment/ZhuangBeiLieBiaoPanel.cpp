@@ -202,6 +202,8 @@ void ZhuangBeiLieBiaoPanel::updateWithPosition(int position) {
 }
 
 void ZhuangBeiLieBiaoPanel::updateView() {
+    // Scripts may ask before `initComponents` has found the slots.
+    if (!equipmentButtons_[0]) return;
     if (currentPet_) EquipmentInfoUIHelper::getInstance()->updateViewWithPet(panelJingLingXinXi_, currentPet_);
     const EquipmentFrameworkPanel* frame = rootNode_.get();
     const bool bounce = !frame || !frame->isButtonTouch();
@@ -228,7 +230,7 @@ void ZhuangBeiLieBiaoPanel::updateView() {
 }
 
 void ZhuangBeiLieBiaoPanel::updateViewWithEquipment(EquipmentModel* piece) {
-    if (!piece) return;
+    if (!piece || !equipmentButtons_[0]) return;
     set_currentEquipment(piece);
     for (int slot = 0; slot < kSlots; ++slot) {
         const bool holds = equipmentButtons_[slot]->userData() == piece;

@@ -128,6 +128,8 @@ void EmbattleFrameworkPanel::readLocks() {
 }
 
 void EmbattleFrameworkPanel::initComponents() {
+    // A script may call it again after a load that failed and left no tree to fill.
+    if (!root()) return;
     bindChildren();
     updateFightingPower();
     buildLists();
@@ -464,7 +466,10 @@ void EmbattleFrameworkPanel::saveEmbattleResult() {
     finishMoves();
     finishLoading();
     fightSkills_->clear();
-    for (Object* skill : fightingSkills_->all<Object>()) fightSkills_->push(skill);
+    // Scripts may have set no list of chosen skills.
+    if (fightingSkills_) {
+        for (Object* skill : fightingSkills_->all<Object>()) fightSkills_->push(skill);
+    }
 
     helpFriends_.clear();
     for (const EmbattleFriendCardPanel* card : friendCards_) {

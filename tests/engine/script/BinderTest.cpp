@@ -123,6 +123,24 @@ TEST_F(BinderTest, ACallThatDoesNotFitLogsALineAndDoesNothing) {
     }
 }
 
+TEST_F(BinderTest, ToolsCanGoOverEverythingThatWasBound) {
+    std::map<std::string, std::vector<std::tuple<Script::CallStyle, int, int>>> found;
+    for (const Script::BoundName& bound : Script::boundNames()) {
+        const std::string owner = bound.className ? std::string{bound.className} + ":" : "";
+        for (const auto& overload : bound.overloads) {
+            found[owner + bound.name].emplace_back(overload.style, overload.fewestArguments, overload.mostArguments);
+        }
+    }
+    using enum Script::CallStyle;
+    using Overloads = std::vector<std::tuple<Script::CallStyle, int, int>>;
+    EXPECT_EQ(found["t.Lamp:say"], (Overloads{{Method, 1, 2}, {Method, 1, 1}}));
+    EXPECT_EQ(found["t.Lamp:set_socket"], (Overloads{{Method, 1, 1}}));
+    EXPECT_EQ(found["t.Lamp:create"], (Overloads{{Static, 0, 0}}));
+    EXPECT_EQ(found["t.orSeven"], (Overloads{{Plain, 0, 1}}));
+    EXPECT_EQ(found["t.count"], (Overloads{{Plain, 0, -1}}));
+    EXPECT_TRUE(found.contains("tv.Node:addChild"));
+}
+
 TEST_F(BinderTest, AnObjectKeepsItsIdentityAndFieldsWhileItLives) {
     Lamp* lamp = onStage(Lamp::create());
     run("local lamp = ...; lamp.note = 'mine'; function lamp:doubled() return 2 * self:watts() end", {lamp});

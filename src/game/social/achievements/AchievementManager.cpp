@@ -29,6 +29,15 @@ void sortByGroup(ObjectVector* achievements) {
     achievements->sort([](Object* first, Object* second) { return groupOf(first) > groupOf(second); });
 }
 
+// Scripts may set the counts to anything, their largest value included.
+void countOneMore(int& count) {
+    count = saturated(std::int64_t{count} + 1);
+}
+
+void countOneLess(int& count) {
+    count = saturated(std::int64_t{count} - 1);
+}
+
 bool hasNextInChain(const std::string& id) {
     return findRow<AchievementConfigModel>(std::to_string(std::int64_t{Utils::String::toInt(id)} + 1)) != nullptr;
 }
@@ -54,7 +63,7 @@ bool AchievementManager::initWithJson(const Json::Value& achievements) {
         if (!achievement) continue;
         achievements_->push(achievement);
         count(achievement);
-        if (achievement->stat() == AchievementStat::Finished) ++canAcceptReward_;
+        if (achievement->stat() == AchievementStat::Finished) countOneMore(canAcceptReward_);
     }
     achievements_->sort<AchievementModel>(goesBeforeOnLoad);
     return true;
@@ -92,7 +101,7 @@ void AchievementManager::takeReward(const std::string& id) {
     AchievementModel* achievement = getAchievement(id);
     if (!achievement) return;
     achievement->set_stat(AchievementStat::Received);
-    --canAcceptReward_;
+    countOneLess(canAcceptReward_);
     if (hasNextInChain(id)) removeAchievement(id);
 }
 
@@ -109,7 +118,7 @@ AchievementModel* AchievementManager::removeAchievement(const std::string& id) {
     AchievementModel* achievement = FramePool::keep(getAchievement(id));
     if (!achievement) return nullptr;
     achievements_->remove(achievement);
-    --finishedAchievementCount_;
+    countOneLess(finishedAchievementCount_);
     return achievement;
 }
 
@@ -145,8 +154,8 @@ void AchievementManager::updateProgress(JsonView params) {
             config ? config->name() : achievement->name(), achievement->finishedCount(), achievement->targetCount());
     // Only the event that reaches the target counts it; later ones only report the count.
     if (wasShort && achievement->hasReachedTarget() && achievement->stat() == AchievementStat::Finished) {
-        ++canAcceptReward_;
-        ++finishedAchievementCount_;
+        countOneMore(canAcceptReward_);
+        countOneMore(finishedAchievementCount_);
     }
 }
 
@@ -170,7 +179,7 @@ ObjectVector* AchievementManager::list() {
 }
 
 void AchievementManager::count(const AchievementModel* achievement) {
-    if (achievement->hasReachedTarget()) ++finishedAchievementCount_;
+    if (achievement->hasReachedTarget()) countOneMore(finishedAchievementCount_);
 }
 
 }  // namespace Quillmoor
