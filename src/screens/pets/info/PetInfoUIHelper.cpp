@@ -1,7 +1,5 @@
 #include "screens/pets/info/PetInfoUIHelper.h"
 
-#include <cmath>
-
 #include "core/config/Config.h"
 #include "core/script/Dialog.h"
 #include "core/services/Sounds.h"
@@ -52,8 +50,9 @@ T* childOf(Node* widget, const std::string& name) {
     return widget ? dynamic_cast<T*>(widget->getChildByName(name)) : nullptr;
 }
 
+/// Stats come from tables and may be of any size.
 int wholePart(double value) {
-    return static_cast<int>(std::trunc(value));
+    return truncated(value);
 }
 
 }  // namespace

@@ -111,12 +111,12 @@ ImageView* lightOf(int quality) {
 std::array<int, PetInfoGetCompletePetPanel::kStats> statsOf(const PetModel* pet) {
     const PropertyModel* stats = pet ? pet->property() : nullptr;
     if (!stats) return {};
-    return {static_cast<int>(stats->hp()),
-            static_cast<int>(stats->attack()),
-            static_cast<int>(stats->defend()),
-            static_cast<int>(stats->specialAttack()),
-            static_cast<int>(stats->specialDefend()),
-            static_cast<int>(stats->speed())};
+    return {truncated(stats->hp()),
+            truncated(stats->attack()),
+            truncated(stats->defend()),
+            truncated(stats->specialAttack()),
+            truncated(stats->specialDefend()),
+            truncated(stats->speed())};
 }
 
 Text* textOf(std::string text, float fontSize) {
