@@ -24,6 +24,7 @@ void Routes::addOpen(const std::string& path, Handler handler) {
 
 std::vector<std::string> Routes::paths() const {
     std::vector<std::string> paths;
+    paths.reserve(handlers_.size());
     for (const auto& [path, handler] : handlers_) paths.push_back(path);
     return paths;
 }
