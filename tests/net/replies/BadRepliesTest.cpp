@@ -358,6 +358,7 @@ protected:
                    std::optional<std::string> text = {}) {
         SCOPED_TRACE(what + ", seed " + std::to_string(round_.seed));
         trying() = request.path + ": " + what + ", BAD_REPLIES_SEED=" + std::to_string(round_.seed);
+        ++tried_;
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (attempt > 0 || !currentUser()) signInAgain();
             const std::string had = belongings();
@@ -395,6 +396,7 @@ protected:
                 signInAgain();
                 connectSocket();
             }
+            ++tried_;
             server_.sendToSockets(Sandbox::Wire::frame(push.code, 0, Sandbox::written(spoilt(body, spoiling))));
             runFor(kSettle);
             awaitReplies();
@@ -405,6 +407,8 @@ protected:
     static constexpr int kFirstMarker = 501;
 
     Round round_ = Round::fromEnvironment();
+    /// Spoilt replies and pushes delivered, for the figures of a long run.
+    std::size_t tried_ = 0;
     std::mt19937 chance_;
 };
 
@@ -568,6 +572,7 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
         tryEachChange(request);
         if (HasFatalFailure()) return;
     }
+    RecordProperty("spoiltReplies", static_cast<int>(tried_));
 }
 
 TEST_F(BadRepliesTest, NoSpoiltPushCrashesOrHangs) {
@@ -587,6 +592,7 @@ TEST_F(BadRepliesTest, NoSpoiltPushCrashesOrHangs) {
         {4, "{}"},
     };
     for (const Push& push : pushes) tryEachChange(push);
+    RecordProperty("spoiltPushes", static_cast<int>(tried_));
 }
 
 }  // namespace
