@@ -17,7 +17,10 @@
 
 #include "app/AppController.h"
 #include "app/AppController_Android.h"
+#include "app/AppTest.h"
+#include "app/ResourcePacks.h"
 #include "core/containers/ObjectMap.h"
+#include "core/loading/LoadingTask.h"
 #include "core/storage/UserPreferences.h"
 #include "core/tables/DataManager.h"
 #include "engine/io/Files.h"
@@ -217,7 +220,8 @@ std::set<std::string> pathsThatTheLibrarySends(const std::vector<std::string>& h
     return sent;
 }
 
-class BadRepliesTest : public GameTest {
+/// The whole app is at hand, for the requests of the runs before and after a login; it is launched only for those.
+class BadRepliesTest : public AppTest {
 protected:
     struct Request {
         std::string path;
@@ -288,6 +292,16 @@ protected:
         MapManager::getInstance()->updatePOI(places);
         MapView::getInstance()->didSelectAnnotationView(kFirstMarker);
         runFor(kSettle);
+    }
+
+    /// The login screen's way into the game, which runs every step after a login.
+    void logInThroughTheApp() {
+        if (!isLaunched_) launch();
+        isLaunched_ = true;
+        if (!isShown("Login")) AppController::getInstance()->logout();
+        runFor(kSettle);
+        logIn("advanced");
+        tapAndSettle(kStart);
     }
 
     static PetModel* pet(const std::string& id) { return currentPetBag()->getPetById(id); }
@@ -406,6 +420,7 @@ protected:
     static constexpr double kSettle = 0.3;
     static constexpr int kFirstMarker = 501;
 
+    bool isLaunched_ = false;
     Round round_ = Round::fromEnvironment();
     /// Spoilt replies and pushes delivered, for the figures of a long run.
     std::size_t tried_ = 0;
@@ -414,9 +429,6 @@ protected:
 
 /// Paths that the library sends and that these tests cannot reach yet, and why.
 const std::map<std::string, std::string, std::less<>> kNotReached = {
-    {"user/otherInfo", "the loading run after a login sends it, which needs the launched app"},
-    {"user/energyCD", "the loading run after a login sends it, which needs the launched app"},
-    {"updateresource", "the loading run before a login sends it, which needs the launched app"},
     {"user/skilllearn", "only the trainer skill screen sends it"},
     {"atlas/all", "only the pet list panel sends it"},
 };
@@ -485,6 +497,15 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
         {"scan/setmarket", [] { MarketManager::getInstance()->getNewMarket({}); }},
         {"task/all", [] { LBSMissionManager::getInstance()->downloadMissionList({}); }},
         {"notify", [] { AppController::getInstance()->showNotify("1"); }},
+        {"updateresource",
+         [this] {
+             const Retained<LoadingTask> step = LoadingTask::create(updateResourcePacks);
+             step->start();
+             awaitReplies();
+             runFor(kSettle);
+         }},
+        {"user/otherInfo", [this] { logInThroughTheApp(); }},
+        {"user/energyCD", [this] { logInThroughTheApp(); }},
         {"saveAppLog",
          [] {
              const std::string name = "last-run.txt";
