@@ -47,6 +47,7 @@
 #include "game/player/user/UserExperienceModel.h"
 #include "game/player/user/UserWealthModel.h"
 #include "game/skills/SkillModel.h"
+#include "game/skills/UserSkillLearnModel.h"
 #include "game/social/achievements/AchievementManager.h"
 #include "game/social/bosses/BossManager.h"
 #include "game/social/chat/PrivateChatManager.h"
@@ -58,6 +59,7 @@
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
 #include "net/updates/AssetManager.h"
+#include "screens/skills/MasterSkillShengJiPanel.h"
 #include "server/Data.h"
 #include "server/Wire.h"
 #include "support/Folders.h"
@@ -419,8 +421,10 @@ protected:
 
     static constexpr double kSettle = 0.3;
     static constexpr int kFirstMarker = 501;
+    static constexpr int kOverEverything = 1'000'000;
 
     bool isLaunched_ = false;
+    Retained<MasterSkillShengJiPanel> trainingPopUp_;
     Round round_ = Round::fromEnvironment();
     /// Spoilt replies and pushes delivered, for the figures of a long run.
     std::size_t tried_ = 0;
@@ -429,7 +433,6 @@ protected:
 
 /// Paths that the library sends and that these tests cannot reach yet, and why.
 const std::map<std::string, std::string, std::less<>> kNotReached = {
-    {"user/skilllearn", "only the trainer skill screen sends it"},
     {"atlas/all", "only the pet list panel sends it"},
 };
 
@@ -504,6 +507,19 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
              awaitReplies();
              runFor(kSettle);
          }},
+        {"user/skilllearn",
+         [this] {
+             // A training of JinJi, which the advanced player has points for, from its pop-up.
+             if (trainingPopUp_) trainingPopUp_->removeFromParent();
+             // Over the notices that the rows before may have left up.
+             trainingPopUp_ = MasterSkillShengJiPanel::create();
+             scene()->addChild(trainingPopUp_, kOverEverything);
+             trainingPopUp_->updateWithData(findRow<UserSkillLearnModel>("1010107"), 1);
+             tap(trainingPopUp_->buttonShengJi());
+             awaitReplies();
+             runFor(kSettle);
+         },
+         true},
         {"user/otherInfo", [this] { logInThroughTheApp(); }},
         {"user/energyCD", [this] { logInThroughTheApp(); }},
         {"saveAppLog",
