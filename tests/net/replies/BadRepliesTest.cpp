@@ -10,7 +10,6 @@
 #endif
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <regex>
 #include <variant>
@@ -259,7 +258,7 @@ protected:
     }
 
     /// A battle of that mode, won, and settled with the server.
-    static void settle(FightType type, const std::string& fightId = "F") {
+    static void settle(FightType type, const std::string& fightId = "F", const std::string& friendId = "9001") {
         const auto side = [](const char* id) {
             const char* record = R"({"id": "%s", "pid": "1001", "isMonster": 1, "faction": 1, "hp": 1000, "att": 200,
                                     "def": 200, "speatt": 100, "spedef": 100, "speed": 100})";
@@ -277,7 +276,8 @@ protected:
         config->set_lastFightId("L");
         config->set_nestLevel(1);
         config->set_nestName("d1");
-        config->set_params(R"({"scanId": "s501", "boss": "b1", "friendId": "9001", "unionId": "U"})");
+        config->set_params(
+            formatText(R"({"scanId": "s501", "boss": "b1", "friendId": "%s", "unionId": "U"})", friendId));
         const Retained<Fight> fight = Fight::create(config);
         fight->finish(FightResult::Won);
         FightSettlement{fight}.post({});
@@ -355,6 +355,7 @@ protected:
         ASSERT_FALSE(server_.requests(request.path).empty()) << "The operation sent nothing";
         const Json::Value good = server_.lastReply(request.path);
         ASSERT_TRUE(good.isObject()) << "The handler gave no game reply";
+        EXPECT_EQ(JsonView{good}["code"].integer(), 0) << "The handler refused: " << JsonView{good}["msg"].text();
 
         std::vector<Spoiling> all;
         Where where;
@@ -422,6 +423,7 @@ protected:
     static constexpr double kSettle = 0.3;
     static constexpr int kFirstMarker = 501;
     static constexpr int kOverEverything = 1'000'000;
+    static constexpr int kHighestStair = 5;
 
     bool isLaunched_ = false;
     Retained<MasterSkillShengJiPanel> trainingPopUp_;
@@ -446,8 +448,8 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
         {"formation/all", [] { EmbattleManager::getInstance()->downloadAll({}); }, true},
         {"formation/set", [&] { EmbattleManager::getInstance()->uploadEmbattleInfo(lineup(), {}); }, true},
         {"pet/upgrade", [] { pet("p1")->upgrade({}); }, true},
-        {"pet/advance", [] { pet("p1")->advance("", {}); }, true},
-        {"pet/evolution", [] { pet("p1")->evolution("", "1002", {}); }, true},
+        {"pet/advance", [] { pet("p1")->advance("p14", {}); }, true},
+        {"pet/evolution", [] { pet("p7")->evolution("p12", "1004", {}); }, true},
         {"pet/addexpbytool", [] { pet("p1")->useItemForPetUpgrade("301001", 1, {}); }, true},
         {"pet/addskillexpbytool", [] { pet("p1")->useItemForSkillUpgrade("1001001", "303002", 1, {}); }, true},
         {"pet/forgetskill", [] { pet("p1")->forgetSkill("2001001", {}); }, true},
@@ -456,7 +458,17 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
         {"equipment/drop", [] { pet("p1")->takeoff("e1", {}); }, true},
         {"equipment/upgrade", [] { piece("e1")->upgrade({}); }, true},
         {"equipment/advance", [] { piece("e1")->advance({}); }, true},
-        {"equipment/evolution", [] { piece("e1")->evolution({}); }, true},
+        {"equipment/evolution",
+         [this] {
+             // Only a piece of the highest stair evolves.
+             server_.editPlayer(credentials_.uid, [](Json::Value& player) {
+                 for (Json::Value& each : player["equipments"]) {
+                     if (each["id"] == "e1") each["stair"] = kHighestStair;
+                 }
+             });
+             piece("e1")->evolution({});
+         },
+         true},
         {"equipment/upgradeall", [] { piece("e1")->quickUpgrade({}); }, true},
         {"equipment/train", [] { piece("e1")->train("1", {}); }, true},
         {"equipment/trainsave", [] { piece("e1")->saveTrain({}); }, true},
@@ -585,7 +597,8 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
         {"war/fightresult", [] { settle(FightType::War); }, true},
         {"arena/fightresult", [] { settle(FightType::Arena); }, true},
         {"boss/fightEnd", [] { settle(FightType::WorldBoss); }, true},
-        {"boss/friendEnd", [] { settle(FightType::FriendBoss); }, true},
+        // The player's own boss stands in for a friend's.
+        {"boss/friendEnd", [] { settle(FightType::FriendBoss, "F", currentUser()->id()); }, true},
         {"union/bossFightEnd", [] { settle(FightType::GuildBoss); }, true},
         {"union/monsterFightEnd", [] { settle(FightType::GuildMonster); }, true},
         {"friend/competeEnd", [] { settle(FightType::FriendContest); }, true},
