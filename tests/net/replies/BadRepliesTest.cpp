@@ -384,7 +384,7 @@ protected:
             server_.answerNext(request.path, Sandbox::Reply::text(text.value_or(Sandbox::written(reply))));
             request.send();
             awaitReplies();
-            runFor(kSettle);
+            runFor(kAfterReply);
             if (server_.requests(request.path).empty()) {
                 // What an earlier change was granted may have left nothing to ask for.
                 server_.answerAsUsual(request.path);
@@ -415,12 +415,15 @@ protected:
             }
             ++tried_;
             server_.sendToSockets(Sandbox::Wire::frame(push.code, 0, Sandbox::written(spoilt(body, spoiling))));
-            runFor(kSettle);
+            runFor(kAfterReply);
             awaitReplies();
         }
     }
 
+    /// For what a panel or a loading run takes, in seconds of game time.
     static constexpr double kSettle = 0.3;
+    /// For what a reply's handler leaves to the next frames.
+    static constexpr double kAfterReply = 0.05;
     static constexpr int kFirstMarker = 501;
     static constexpr int kOverEverything = 1'000'000;
     static constexpr int kHighestStair = 5;
