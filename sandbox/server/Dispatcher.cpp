@@ -94,6 +94,7 @@ void Dispatcher::serve(const Request& request, std::function<void(Reply)> send) 
         if (integer(game["code"]) != 0) tell("refused " + request.path + ": " + text(game["msg"]));
         if (!game.isMember("ts")) game["ts"] = Json::Int64{world.now()};
         outcome.reply.body = written(game);
+        if (options_.keepsArrivals) replies[request.path] = game;
     }
     script(request.path).whenReleased([this, send = std::move(send), outcome = std::move(outcome)]() mutable {
         send(std::move(outcome.reply));

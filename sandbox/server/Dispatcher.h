@@ -19,6 +19,7 @@ public:
     void push(const Push& push);
     Script& script(std::string_view path) { return scripts_[std::string{path}]; }
     Listener& listener() { return listener_; }
+    const Routes& routes() const { return routes_; }
 
     std::mutex mutex;
     World world;
@@ -26,6 +27,8 @@ public:
     std::map<int, std::string> sockets;
     std::vector<Request> requests;
     std::vector<SocketMessage> socketMessages;
+    /// The latest game reply to each path.
+    std::map<std::string, Json::Value, std::less<>> replies;
 
 private:
     void hearRequest(Request request);

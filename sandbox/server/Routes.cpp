@@ -22,6 +22,13 @@ void Routes::addOpen(const std::string& path, Handler handler) {
     if (!handlers_.emplace(path, std::move(handler)).second) throw std::logic_error{path + " has two handlers"};
 }
 
+std::vector<std::string> Routes::paths() const {
+    std::vector<std::string> paths;
+    paths.reserve(handlers_.size());
+    for (const auto& [path, handler] : handlers_) paths.push_back(path);
+    return paths;
+}
+
 Outcome Routes::answer(const Request& request, World& world) const {
     try {
         require(request.fault.empty(), request.fault, Refusal::kUnreadable);

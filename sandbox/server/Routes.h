@@ -35,6 +35,8 @@ public:
     /// Never throws: whatever goes wrong is a refusal that says why.
     Outcome answer(const Request& request, World& world) const;
 
+    std::vector<std::string> paths() const;
+
 private:
     std::map<std::string, Handler> handlers_;
 };

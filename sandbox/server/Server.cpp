@@ -166,6 +166,17 @@ void Server::forgetArrivals() {
     const Locked inside{dispatcher_};
     inside->requests.clear();
     inside->socketMessages.clear();
+    inside->replies.clear();
+}
+
+Json::Value Server::lastReply(std::string_view path) const {
+    const Locked inside{dispatcher_};
+    const auto found = inside->replies.find(path);
+    return found != inside->replies.end() ? found->second : Json::Value{};
+}
+
+std::vector<std::string> Server::handledPaths() const {
+    return Locked(dispatcher_)->routes().paths();
 }
 
 }  // namespace Sandbox

@@ -98,6 +98,11 @@ public:
     Request lastRequest(std::string_view path) const;
     std::vector<SocketMessage> socketMessages() const;
     void forgetArrivals();
+    /// The latest game reply sent to the path, as written, "ts" included; null when none was.
+    Json::Value lastReply(std::string_view path) const;
+
+    /// The paths that have a handler.
+    std::vector<std::string> handledPaths() const;
 
 private:
     std::unique_ptr<Dispatcher> dispatcher_;

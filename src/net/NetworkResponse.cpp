@@ -7,7 +7,9 @@ namespace Quillmoor {
 namespace {
 
 std::optional<Network::Status> statusOf(JsonView reply) {
-    const auto status = static_cast<Network::Status>(reply["status"].integer(-1));
+    // A text, a boolean or a null would read as 0 or 1, and so pass for a granted or a refused reply.
+    if (!reply["status"].isInteger()) return std::nullopt;
+    const auto status = static_cast<Network::Status>(reply["status"].integer());
     if (status < Network::Status::Success || status > Network::Status::Fatal) return std::nullopt;
     return status;
 }

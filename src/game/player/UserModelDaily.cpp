@@ -67,7 +67,9 @@ void UserModel::readPurchases(JsonView login) {
 void UserModel::readSevenDayGifts(JsonView login) {
     // The states are kept on the table's rows, where another login may have left its own.
     DataManager::getInstance()->purgeCache<SevenDayModel>();
-    for (int day = login["loginnum"].integer() + 1; day <= kSevenDays; ++day) {
+    // Clamped, since the count of login days comes from the server and the next day must not overflow.
+    const int loginDays = std::clamp(login["loginnum"].integer(), 0, kSevenDays);
+    for (int day = loginDays + 1; day <= kSevenDays; ++day) {
         if (SevenDayModel* gift = findRow<SevenDayModel>(day)) gift->set_state(SevenDayModel::NotYetReached);
     }
     for (const int day : login["logingift"].integers()) {

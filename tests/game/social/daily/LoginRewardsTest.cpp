@@ -58,6 +58,9 @@ TEST_F(LoginRewardsTest, EachLoginSetsTheSevenDaysAfreshFromTheTable) {
     EXPECT_EQ(sevenDayStates(), "1 1 1 1 1 1 1") << "Nothing of the last login is left on the rows";
     EXPECT_FALSE(user->hasSevenDayReward());
 
+    signInAsAdvanced(R"({"login": {"loginnum": 9223372036854775807, "logingift": []}})");
+    EXPECT_EQ(sevenDayStates(), "0 0 0 0 0 0 0") << "Every day reached, and none overflows";
+
     user = signInAsAdvanced(R"({"login": {"loginnum": 2, "logingift": [1]}})");
     EXPECT_EQ(sevenDayStates(), "2 0 1 1 1 1 1");
     EXPECT_EQ(lua<std::string>("return qm.DataManager_Lua:getSevenDayModel('1'):des()"), "第一天：帶上乾糧出發吧。");
