@@ -439,6 +439,7 @@ protected:
 /// Paths that the library sends and that these tests cannot reach yet, and why.
 const std::map<std::string, std::string, std::less<>> kNotReached = {
     {"atlas/all", "only the pet list panel sends it"},
+    {"boss/exitBossFight", "the lineup screen uses no reply to it"},
 };
 
 TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
