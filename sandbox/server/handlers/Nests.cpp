@@ -74,7 +74,8 @@ void endDojoFight(Call& call) {
 int priceOf(const Json::Value& goods, Json::Int64 now) {
     const int low = integer(goods["price"][0]);
     const int span = std::max(1, integer(goods["price"][1]) - low + 1);
-    return low + static_cast<int>((now / kSecondsAPriceStep + integer(goods["id"]) * 37) % span);
+    const Json::Int64 rowStep = Json::Int64{integer(goods["id"])} * 37;
+    return low + static_cast<int>((now / kSecondsAPriceStep + rowStep) % span);
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ Result Ref::callOr(Result fallback, const char* method, Signature<Result, Args..
 template <class T>
 T Ref::field(const char* name) const {
     static_assert(!std::is_same_v<T, Ref>, "The class of an object field cannot be told from a Ref");
+    // Each descriptor is a whole literal, so its text ends in a null.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     return Detail::answerTo<T>({Request::Kind::Field, peer(), nullptr, name, descriptorOf<T>().data()});
 }
 

@@ -68,7 +68,7 @@ void MapManager::onEnter() {
 
 void MapManager::loadMapData() {
     NetworkManager::getInstance()->get("scan/all", {}, [this](NetworkResponse* reply) { readMapData(reply); });
-    if (allTags_->size() == 0) {
+    if (allTags_->empty()) {
         for (FavoriteTagModel* tag : DataManager::getInstance()->getAll<FavoriteTagModel>()) allTags_->push(tag);
     }
 }

@@ -65,8 +65,6 @@ constexpr int kGoldNatureQuality = 2;
 constexpr const char* kGoldNaturePicture = "resource/images/pet/XingGeCiBangJin.png";
 constexpr const char* kPlainNaturePicture = "resource/images/pet/XingGeChiPang.png";
 
-constexpr const char* kPowerRoller = "powerRoller";
-
 }  // namespace
 
 bool JingLingDongHuaPanel::init() {
@@ -172,7 +170,7 @@ void JingLingDongHuaPanel::updateWithData(PetModel* pet) {
 
 void JingLingDongHuaPanel::showNewSpecies(PetModel* pet) {
     shownPower_ = -1;
-    if (Node* roller = Node::getChildByName(kPowerRoller)) roller->removeFromParent();
+    if (AddNum* roller = powerRoller_.get()) roller->removeFromParent();
     nodeSprite_->removeAllChildren();
     petSprite_ = PetSprite::createWithModel(pet, true);
     petSprite_->setScale(kSpriteScale);
@@ -198,9 +196,9 @@ void JingLingDongHuaPanel::showNewSpecies(PetModel* pet) {
 void JingLingDongHuaPanel::rollPower(int power) {
     newPower_ = power;
     // A roll that is still turning would end on its own figure after this one.
-    if (Node* running = Node::getChildByName(kPowerRoller)) running->removeFromParent();
+    if (AddNum* running = powerRoller_.get()) running->removeFromParent();
     AddNum* roller = AddNum::create();
-    roller->setName(kPowerRoller);
+    powerRoller_ = roller;
     addChild(roller);
     roller->openNumChange(shownPower_, newPower_, labelZhanDouLi_, powerRollState_, true);
     shownPower_ = newPower_;

@@ -83,6 +83,7 @@ private:
     int newPower_ = 0;
     /// Written by the rolling number of the power label.
     std::string powerRollState_ = AddNum::kStop;
+    Weak<AddNum> powerRoller_;
 };
 
 }  // namespace Quillmoor
