@@ -10,17 +10,9 @@ import java.util.List;
  * wears then replaces it, so that the two change places, as the third pet's tile shows.
  */
 public final class EquipmentChapter extends Playing {
-    /** The equipment screen is the scene's child that has a frame. */
-    private static final String PANEL = """
-            (function()
-                for _, child in ipairs(tour.scene():children()) do
-                    if child.panelFramework then return child:panelFramework() end
-                end
-            end)()""";
+    private static final String PANEL = SCREEN_FRAME;
     private static final String CACHE = "qm.EquipmentCache:getInstance()";
-    private static final String BAG = "qm.UserManager:getInstance():user():petBag()";
     private static final String WEALTH = "qm.UserManager:getInstance():user():wealth()";
-    private static final String ITEMS = "qm.ItemManager:getInstance()";
 
     private static final String TABS = "Widget_DiBan/";
     private static final String BACK = TABS + "Button_FanHui";

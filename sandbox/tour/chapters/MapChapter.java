@@ -8,7 +8,6 @@ import java.util.List;
  */
 public final class MapChapter extends Playing {
     private static final String GOLD = "qm.UserManager:getInstance():user():getReputation(3)";
-    private static final String BAG = "qm.UserManager:getInstance():user():petBag()";
 
     @Override
     protected List<Runnable> launches() {

@@ -10,8 +10,6 @@ import java.util.List;
  */
 public final class PetsChapter extends Playing {
     private static final String PANEL = "tour.find('PetInfo'):panelFramework()";
-    private static final String BAG = "qm.UserManager:getInstance():user():petBag()";
-    private static final String ITEMS = "qm.ItemManager:getInstance()";
     private static final String TABS = "PetInfo/Widget_DiBan/";
     private static final String PET_COLUMN = "PetInfo/Widget_JingLingLieBiao/";
     private static final String CHIP_COLUMN = "PetInfo/Widget_JingLingLieBiao_HeCheng/";

@@ -11,6 +11,17 @@ abstract class Playing extends Chapter {
     protected static final String PASSWORD = "reed-and-rush";
     protected static final String START = "Button_DengLuYouXi";
 
+    // What the chapters ask of the game, as Lua.
+    protected static final String BAG = "qm.UserManager:getInstance():user():petBag()";
+    protected static final String ITEMS = "qm.ItemManager:getInstance()";
+    /** The frame of the screen that is open over the home screen: the scene's child that has one. */
+    protected static final String SCREEN_FRAME = """
+            (function()
+                for _, child in ipairs(tour.scene():children()) do
+                    if child.panelFramework then return child:panelFramework() end
+                end
+            end)()""";
+
     /** Launches the app and ends on the home screen, as the player who has everything. */
     protected final void startAsAdvanced() {
         launchWithAccountPanel();

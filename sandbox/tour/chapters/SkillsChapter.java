@@ -9,15 +9,7 @@ import java.util.List;
  * that raises a master skill, which the stored lineups then field in its new level.
  */
 public final class SkillsChapter extends Playing {
-    /** The skill screen is the scene's child that has a frame. */
-    private static final String PANEL = """
-            (function()
-                for _, child in ipairs(tour.scene():children()) do
-                    if child.panelFramework then return child:panelFramework() end
-                end
-            end)()""";
-    private static final String BAG = "qm.UserManager:getInstance():user():petBag()";
-    private static final String ITEMS = "qm.ItemManager:getInstance()";
+    private static final String PANEL = SCREEN_FRAME;
     private static final String TABS = "Widget_DiBan/";
     private static final String PETS = "ListView_JiNengLieBiao";
     private static final String SLOT = "Button_JiNeng_";

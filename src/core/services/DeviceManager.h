@@ -12,9 +12,10 @@ public:
     int screenType() const { return isNarrowScreen_ ? 1 : 0; }
     /// Screen type 1, on which screens move and scale their fixed widgets.
     bool isNarrowScreen() const { return isNarrowScreen_; }
-    /// How far the skill and equipment screens stand left of the stage on screen type 1. The stage still shows the
-    /// whole design width, so a layout keeps this much clear on the left, and what lies behind a screen reaches this
-    /// much beyond the stage on the right.
+    /// How far screens and dialogs that move on screen type 1 stand left of the stage (the skill, equipment and
+    /// lineup screens, the trainer's training and some dialogs). The stage still shows the whole design width, so a
+    /// layout keeps this much clear on the left, and what lies behind it reaches this much beyond the stage on the
+    /// right.
     static constexpr float kNarrowSceneShift = 88;
 
     /// The number by which the server knows Android.

@@ -449,7 +449,7 @@ void EmbattleFrameworkPanel::onBack() {
     TongYongQueRenKuang* dialog = TongYongQueRenKuang::createWithExit(save, leave);
     if (!dialog) return;
     dialog->setText("您還沒有保存當前陣容，是否保存？");
-    if (DeviceManager::getInstance()->isNarrowScreen()) dialog->moveBy({-kNarrowShift, 0});
+    if (DeviceManager::getInstance()->isNarrowScreen()) dialog->moveBy({-DeviceManager::kNarrowSceneShift, 0});
     if (Node* scene = Stage::getInstance()->runningScene()) scene->addChild(dialog);
 }
 

@@ -8,7 +8,6 @@ namespace Quillmoor {
 namespace {
 
 constexpr const char* kUnavailable = "Error: EmbattleType is not available for this initialization function.";
-constexpr float kNarrowShift = 88;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ bool EmbattleScene::init(EmbattleType type, std::vector<std::string> deadPetIds)
 
 bool EmbattleScene::show(EmbattleFrameworkPanel* panel, EmbattleType type) {
     if (!panel) return false;
-    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-kNarrowShift, 0});
+    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-DeviceManager::kNarrowSceneShift, 0});
     panel->set_embattleType(type);
     set_panelFramework(panel);
     return true;

@@ -40,7 +40,6 @@ constexpr const char* kLayout = "XunLianShiJiNeng_JingYanQiu.json";
 constexpr const char* kTrainingPath = "user/skilllearn";
 constexpr const char* kOpenGuide = "1505";
 constexpr const char* kTrainGuide = "1506";
-constexpr float kNarrowShift = 88;
 
 constexpr std::array kTrackNames{"JinJi", "AnYing", "ShengGuang"};
 constexpr float kPressedScale = 0.8F;
@@ -149,7 +148,7 @@ void MasterSkillShengJiPanel::initComponents() {
     });
     listen();
     GuideHelper::getInstance()->setGuide(buttonShengJi_, kOpenGuide, this, 0);
-    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-kNarrowShift, 0});
+    if (DeviceManager::getInstance()->isNarrowScreen()) moveBy({-DeviceManager::kNarrowSceneShift, 0});
 }
 
 void MasterSkillShengJiPanel::bindComponents() {

@@ -46,8 +46,6 @@ constexpr int kGuideZOrder = 100;
 constexpr int kStarsBelowEvolution = 6;
 constexpr int kBlockLayerZOrder = 5000;
 constexpr int kPopUpZOrder = 1000;
-/// Narrow screens show the confirm dialog this much further left.
-constexpr float kNarrowDialogShift = 88;
 
 Node* runningScene() {
     return Stage::getInstance()->runningScene();
@@ -111,7 +109,7 @@ void PetInfoFrameworkPanel::askBeforeSpendingMaterial() {
         });
     if (!dialog) return;
     dialog->setText(kMaterialHasMoreStars);
-    if (DeviceManager::getInstance()->isNarrowScreen()) dialog->node()->moveBy({-kNarrowDialogShift, 0});
+    if (DeviceManager::getInstance()->isNarrowScreen()) dialog->node()->moveBy({-DeviceManager::kNarrowSceneShift, 0});
     runningScene()->addChild(dialog->node());
 }
 
