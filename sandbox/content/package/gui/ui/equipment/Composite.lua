@@ -1,10 +1,9 @@
 -- The compose body: the equipment fragment sets held and how many of them are complete. Equipment is composed by no
 -- request of its own, so the body only shows where the player stands.
+local EquipmentBody = require("gui.ui.equipment.EquipmentBody")
 local EquipmentChipIcon = require("gui.ui.equipment.EquipmentChipIcon")
 
 local Composite = {}
-
-local SIZE = tv.size(556, 540)
 
 function Composite:addRow(item)
     local chip = item:itemTemplate()
@@ -30,16 +29,7 @@ function Composite:refresh()
 end
 
 local function create(module)
-    local body = tv.extend(qm.LuaBasicNode:create(), Composite)
-    body:setName(module)
-    body:setAnchorPoint(0, 0)
-    body:setContentSize(SIZE)
-    body:addChild(tv.readLayout("gui/ui/equipment/Composite.json"))
-    body.parts = tv.namedChildren(body)
-    qm.ObserverManager:addObserver("HeChengEquipment", body, function() body:refresh() end)
-    body:setStageHandler(function(isOnStage)
-        if not isOnStage then qm.ObserverManager:removeObserver_Lua(body) end
-    end)
+    local body = EquipmentBody.node(module, "gui/ui/equipment/Composite.json", "HeChengEquipment", Composite)
     body:refresh()
     return body
 end

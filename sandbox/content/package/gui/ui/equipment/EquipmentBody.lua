@@ -122,22 +122,45 @@ end
 
 -- A body named after its module, of that layout, that shows the piece under `key` and shows it again at
 -- `notification`. The layout's "Panel_MingXi", if it has one, holds what is shown only of a piece.
+-- A node as large as a body's place, named after its module, of that layout, with the functions of `class`, that
+-- runs its `refresh` again at `notification` while it is on the stage.
+function EquipmentBody.node(module, layoutFile, notification, class)
+    local node = tv.extend(qm.LuaBasicNode:create(), class)
+    node:setName(module)
+    node:setAnchorPoint(0, 0)
+    node:setContentSize(SIZE)
+    node:addChild(tv.readLayout(layoutFile))
+    node.parts = tv.namedChildren(node)
+    qm.ObserverManager:addObserver(notification, node, function() node:refresh() end)
+    -- A body leaves the stage only for good: the screen makes a new one for each change of view.
+    node:setStageHandler(function(isOnStage)
+        if not isOnStage then qm.ObserverManager:removeObserver_Lua(node) end
+    end)
+    return node
+end
+
 function EquipmentBody.create(module, layoutFile, key, notification, class)
-    local body = tv.extend(qm.LuaBasicNode:create(), EquipmentBody)
+    local body = EquipmentBody.node(module, layoutFile, notification, EquipmentBody)
     tv.extend(body, class or {})
-    body:setName(module)
-    body:setAnchorPoint(0, 0)
-    body:setContentSize(SIZE)
-    body:addChild(tv.readLayout(layoutFile))
-    body.parts = tv.namedChildren(body)
     body.key = key
     body.buttons = {}
-    qm.ObserverManager:addObserver(notification, body, function() body:refresh() end)
-    -- A body leaves the stage only for good: the screen makes a new one for each change of view.
-    body:setStageHandler(function(isOnStage)
-        if not isOnStage then qm.ObserverManager:removeObserver_Lua(body) end
-    end)
     return body
+end
+
+-- The module of a body that shows the piece under `spec.key`, again at `spec.notification`, under `spec.title`, with
+-- a button for each of `spec.requests`: {button's name, function(body, piece) that sends the request}.
+function EquipmentBody.define(module, spec)
+    local function create()
+        local body = EquipmentBody.create(module, spec.layout, spec.key, spec.notification, spec.class)
+        body.parts.Label_BiaoTi:setText(spec.title)
+        for _, request in ipairs(spec.requests) do
+            local button, send = request[1], request[2]
+            body:addRequest(body.parts[button], function(piece) send(body, piece) end)
+        end
+        body:refresh()
+        return body
+    end
+    return {create = create}
 end
 
 return EquipmentBody

@@ -13,18 +13,13 @@ function GaiZao:show(piece)
     end
 end
 
-local function create(module)
-    local body = EquipmentBody.create(module, "gui/ui/equipment/GaiZao.json", "[model]EquipmentGaiZao",
-        "gaiZaoEquipment", GaiZao)
-    body.parts.Label_BiaoTi:setText("改造")
-    body:addRequest(body.parts.Button_GaiZao, function(piece)
-        piece:evolution(function(rebuilt, code, message)
-            body:finish(code == 0 and rebuilt or nil, message, "[advance]EquipmentModel", "equipmentAdvance", "改造失敗")
-        end)
+local function rebuild(body, piece)
+    piece:evolution(function(rebuilt, code, message)
+        body:finish(code == 0 and rebuilt or nil, message, "[advance]EquipmentModel", "equipmentAdvance", "改造失敗")
     end)
-    body:refresh()
-    return body
 end
 
-local module = ...
-return {create = function() return create(module) end}
+return EquipmentBody.define(..., {
+    layout = "gui/ui/equipment/GaiZao.json", key = "[model]EquipmentGaiZao", notification = "gaiZaoEquipment",
+    title = "改造", class = GaiZao, requests = {{"Button_GaiZao", rebuild}},
+})

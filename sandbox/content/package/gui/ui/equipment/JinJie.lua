@@ -14,21 +14,16 @@ function JinJie:show(piece)
     self.parts.Label_TiaoJian:setText(EquipmentBody.conditionsText("進階條件", piece:getAdvanceCondition()))
 end
 
-local function create(module)
-    local body = EquipmentBody.create(module, "gui/ui/equipment/JinJie.json", "[model]EquipmentAdvance",
-        "advanceEquipment", JinJie)
-    body.parts.Label_BiaoTi:setText("進階")
-    body:addRequest(body.parts.Button_JinJie, function(piece)
-        -- The price of the stair that the piece has now.
-        local price = piece:getAdvanceCondition()
-        piece:advance(function(advanced, code, message)
-            if code == 0 and advanced and price then price:execute() end
-            body:finish(code == 0 and advanced or nil, message, "[advance]EquipmentModel", "equipmentAdvance", "進階失敗")
-        end)
+local function advance(body, piece)
+    -- The price of the stair that the piece has now.
+    local price = piece:getAdvanceCondition()
+    piece:advance(function(advanced, code, message)
+        if code == 0 and advanced and price then price:execute() end
+        body:finish(code == 0 and advanced or nil, message, "[advance]EquipmentModel", "equipmentAdvance", "進階失敗")
     end)
-    body:refresh()
-    return body
 end
 
-local module = ...
-return {create = function() return create(module) end}
+return EquipmentBody.define(..., {
+    layout = "gui/ui/equipment/JinJie.json", key = "[model]EquipmentAdvance", notification = "advanceEquipment",
+    title = "進階", class = JinJie, requests = {{"Button_JinJie", advance}},
+})

@@ -9,21 +9,16 @@ function QiangHua:show(piece)
     self.parts.Label_XiaoHao:setText(("強化消耗\n金幣 %d"):format(piece:getUpgradeCost()))
 end
 
-local function create(module)
-    local body = EquipmentBody.create(module, "gui/ui/equipment/QiangHua.json", "[model]EquipmentUpgrade",
-        "upgradeEquipment", QiangHua)
-    body.parts.Label_BiaoTi:setText("強化")
-    body:addRequest(body.parts.Button_QiangHua, function(piece)
-        -- The price of the level that the piece has now.
-        local price = piece:getUpgradeCost()
-        piece:upgrade(function(upgraded, code, message)
-            if code == 0 and upgraded then EquipmentBody.spendGold(price) end
-            body:finish(code == 0 and upgraded or nil, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
-        end)
+local function upgrade(body, piece)
+    -- The price of the level that the piece has now.
+    local price = piece:getUpgradeCost()
+    piece:upgrade(function(upgraded, code, message)
+        if code == 0 and upgraded then EquipmentBody.spendGold(price) end
+        body:finish(code == 0 and upgraded or nil, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
     end)
-    body:refresh()
-    return body
 end
 
-local module = ...
-return {create = function() return create(module) end}
+return EquipmentBody.define(..., {
+    layout = "gui/ui/equipment/QiangHua.json", key = "[model]EquipmentUpgrade", notification = "upgradeEquipment",
+    title = "強化", class = QiangHua, requests = {{"Button_QiangHua", upgrade}},
+})

@@ -15,26 +15,22 @@ function XiLianNew:show(piece)
     EquipmentBody.setUsable(self.parts.Button_BaoCun, pending ~= nil)
 end
 
-local function create(module)
-    local body = EquipmentBody.create(module, "gui/ui/equipment/XiLianNew.json", "[model]EquipmentXiLian",
-        "XiLianEquipment", XiLianNew)
-    body.parts.Label_BiaoTi:setText("洗練")
-    body:addRequest(body.parts.Button_XiLian, function(piece)
-        piece:train(REFINE_TYPE, function(result, message)
-            if not body:isShown() then return end
-            if not result then return utils.showMessage(message) end
-            body:refresh()
-            body:refreshWealth()
-        end)
+local function refine(body, piece)
+    piece:train(REFINE_TYPE, function(result, message)
+        if not body:isShown() then return end
+        if not result then return utils.showMessage(message) end
+        body:refresh()
+        body:refreshWealth()
     end)
-    body:addRequest(body.parts.Button_BaoCun, function(piece)
-        piece:saveTrain(function(kept, message)
-            body:finish(kept, message, "[XiLi]EquipmentModel", "equipmentXiLian", "保存失敗")
-        end)
-    end)
-    body:refresh()
-    return body
 end
 
-local module = ...
-return {create = function() return create(module) end}
+local function keep(body, piece)
+    piece:saveTrain(function(kept, message)
+        body:finish(kept, message, "[XiLi]EquipmentModel", "equipmentXiLian", "保存失敗")
+    end)
+end
+
+return EquipmentBody.define(..., {
+    layout = "gui/ui/equipment/XiLianNew.json", key = "[model]EquipmentXiLian", notification = "XiLianEquipment",
+    title = "洗練", class = XiLianNew, requests = {{"Button_XiLian", refine}, {"Button_BaoCun", keep}},
+})

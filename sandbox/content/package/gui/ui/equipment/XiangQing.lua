@@ -19,20 +19,15 @@ function XiangQing:show(piece)
     self.parts.Label_TaoZhuang:setText(suitText(piece))
 end
 
-local function create(module)
-    local body = EquipmentBody.create(module, "gui/ui/equipment/XiangQing.json", "[model]EquipmentInfo",
-        "infoEquipment", XiangQing)
-    body.parts.Label_BiaoTi:setText("裝備詳情")
-    body:addRequest(body.parts.Button_YiJianQiangHua, function(piece)
-        -- The second number is the gold spent, not a code.
-        piece:quickUpgrade(function(upgraded, spent, message)
-            if upgraded then EquipmentBody.spendGold(spent) end
-            body:finish(upgraded, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
-        end)
+local function upgradeAsFarAsTheGoldGoes(body, piece)
+    -- The second number is the gold spent, not a code.
+    piece:quickUpgrade(function(upgraded, spent, message)
+        if upgraded then EquipmentBody.spendGold(spent) end
+        body:finish(upgraded, message, "[upgrade]EquipmentModel", "equipmentUpgrade", "強化失敗")
     end)
-    body:refresh()
-    return body
 end
 
-local module = ...
-return {create = function() return create(module) end}
+return EquipmentBody.define(..., {
+    layout = "gui/ui/equipment/XiangQing.json", key = "[model]EquipmentInfo", notification = "infoEquipment",
+    title = "裝備詳情", class = XiangQing, requests = {{"Button_YiJianQiangHua", upgradeAsFarAsTheGoldGoes}},
+})
