@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/seams/Account.h"
 #include "support/EngineTest.h"
 #include "support/JavaRecorder.h"
@@ -31,6 +33,21 @@ protected:
 
     /// A path inside the app's private folder.
     std::string inLibrary(const std::string& relative) const { return folder_ / ("lib/" + relative); }
+
+    /// The phone has a 3:2 screen, of screen type 1. Call it before anything asks what the device is.
+    void useNarrowScreen() {
+        java_.answer("getWidth", 960);
+        java_.answer("getHeight", 640);
+    }
+
+    /// Runs `openAndClose` once, which fills the caches of tables, layouts and pictures, then `times` times more, after
+    /// which no more objects may live than after the first.
+    static void expectNothingLeftBehind(const std::function<void()>& openAndClose, int times = 3) {
+        openAndClose();
+        const std::size_t before = Object::liveCount();
+        for (int opening = 0; opening < times; ++opening) openAndClose();
+        EXPECT_LE(Object::liveCount(), before);
+    }
 
     JavaRecorder java_;
 };

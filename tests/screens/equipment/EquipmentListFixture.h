@@ -23,8 +23,7 @@ class EquipmentListTest : public GameTest, public ObserverListener_Old {
 protected:
     explicit EquipmentListTest(std::string_view changes = "{}", bool narrow = false) {
         if (narrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
         }
         signInAsAdvanced(changes);
         downloadBelongings();

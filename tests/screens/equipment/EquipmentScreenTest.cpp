@@ -37,8 +37,7 @@ class EquipmentScreenTest : public GameTest, public ObserverListener {
 protected:
     explicit EquipmentScreenTest(std::string_view changes = "{}", bool narrow = false) {
         if (narrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
         }
         signInAsAdvanced(changes);
         downloadBelongings();
@@ -467,11 +466,7 @@ TEST_F(EquipmentScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
         scene_ = nullptr;
         runFor(1);
     };
-    // The first opening fills the caches of tables, layouts and pictures.
-    openAndClose();
-    const std::size_t before = Object::liveCount();
-    for (int opening = 0; opening < 3; ++opening) openAndClose();
-    EXPECT_LE(Object::liveCount(), before);
+    expectNothingLeftBehind(openAndClose);
 }
 
 TEST_F(EquipmentScreenTest, AScreenClosedBeforeTheAnswerToItsBodysRequestIsLeftAlone) {

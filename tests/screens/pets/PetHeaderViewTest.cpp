@@ -195,7 +195,7 @@ TEST_F(PetHeaderViewTest, TheHeaderIsLaidOutSoThatEachPartCanBeRead) {
 class NarrowReviewedHeaderTest : public PetHeaderViewTest {
 protected:
     void SetUp() override {
-        java_.answer("getWidth", 960);
+        useNarrowScreen();
         Config::Product::setChannel("10428");
         PetHeaderViewTest::SetUp();
     }

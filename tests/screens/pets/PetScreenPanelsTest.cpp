@@ -290,7 +290,7 @@ TEST_F(PetScreenPanelsTest, ATouchAnywhereClosesThePopUpWithOrWithoutAPet) {
 class NarrowPetScreenPanelsTest : public PetScreenPanelsTest {
 protected:
     void SetUp() override {
-        java_.answer("getWidth", 960);
+        useNarrowScreen();
         PetScreenPanelsTest::SetUp();
     }
 };

@@ -384,11 +384,7 @@ TEST_F(PetScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
         scene_ = nullptr;
         runFor(1);
     };
-    // The first opening fills the caches of tables, layouts and pictures.
-    openAndClose();
-    const std::size_t before = Object::liveCount();
-    for (int opening = 0; opening < 5; ++opening) openAndClose();
-    EXPECT_LE(Object::liveCount(), before);
+    expectNothingLeftBehind(openAndClose, 5);
 }
 
 TEST_F(PetScreenTest, GuideNotificationsEndAndPlaceTheirStepsAgain) {

@@ -28,8 +28,7 @@ protected:
     /// A narrow screen is one of 3:2.
     explicit PetScreenTest(std::string_view changes = "{}", bool narrow = false) {
         if (narrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
         }
         signInAsAdvanced(changes);
         downloadBelongings();

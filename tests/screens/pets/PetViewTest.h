@@ -15,8 +15,7 @@ protected:
     /// The kind of screen and the channel are known before anything asks for them.
     explicit PetViewTest(bool isNarrow = false, bool isForReview = false) {
         if (isNarrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
         }
         if (isForReview) Config::Product::setChannel("10428");
         signInAsAdvanced();

@@ -39,8 +39,7 @@ class SkillComposeTabTest : public GameTest, public ObserverListener_Old {
 protected:
     explicit SkillComposeTabTest(bool narrow = false) {
         if (narrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
         }
         signInAsAdvanced(R"({"item": {"500002": 10, "500102": 3}})");
         downloadBelongings();

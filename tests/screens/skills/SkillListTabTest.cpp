@@ -48,8 +48,7 @@ class SkillListTabTest : public GameTest {
 protected:
     explicit SkillListTabTest(bool isNarrowAndForReview = false, bool signsIn = true) {
         if (isNarrowAndForReview) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
             Config::Product::setChannel("10428");
         }
         if (!signsIn) return;

@@ -50,8 +50,7 @@ class SkillScreenTest : public GameTest, public ObserverListener, public Observe
 protected:
     explicit SkillScreenTest(std::string_view changes = "{}", bool narrow = false) {
         if (narrow) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
         }
         signInAsAdvanced(changes);
         downloadBelongings();
@@ -584,11 +583,7 @@ TEST_F(SkillScreenTest, AnOpeningLeavesNothingBehindOnceTheScreenIsClosed) {
         scene_ = nullptr;
         runFor(1);
     };
-    // The first opening fills the caches of tables, layouts and pictures.
-    openAndClose();
-    const std::size_t before = Object::liveCount();
-    for (int opening = 0; opening < 3; ++opening) openAndClose();
-    EXPECT_LE(Object::liveCount(), before);
+    expectNothingLeftBehind(openAndClose);
 }
 
 TEST_F(SkillScreenTest, AScreenClosedBeforeItsAnswerCameIsLeftAlone) {

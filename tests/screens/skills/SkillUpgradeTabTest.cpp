@@ -42,8 +42,7 @@ class SkillUpgradeTabTest : public GameTest {
 protected:
     explicit SkillUpgradeTabTest(bool isNarrowAndForReview = false) {
         if (isNarrowAndForReview) {
-            java_.answer("getWidth", 960);
-            java_.answer("getHeight", 640);
+            useNarrowScreen();
             Config::Product::setChannel("10428");
         }
         signInAsAdvanced(R"({"item": {"303001": 200}})");

@@ -246,10 +246,7 @@ TEST_F(TrainerTabTest, TheTracksRiseIntoPlaceOneAfterAnotherAndQuickRepeatsLeave
 
 class NarrowTrainerTabTest : public TrainerTabTest {
 protected:
-    NarrowTrainerTabTest() {
-        java_.answer("getWidth", 960);
-        java_.answer("getHeight", 640);
-    }
+    NarrowTrainerTabTest() { useNarrowScreen(); }
 };
 
 TEST_F(NarrowTrainerTabTest, TheTracksShrinkAndCloseInAndThePopUpMovesLeft) {
