@@ -37,10 +37,6 @@ Script::Class<Race> addRace(Module& qm, const char* name) {
 void bindSpecies(Module& qm) {
     addRace<SimpleRaceModel>(qm, "SimpleRaceModel");
     addRace<RaceModel>(qm, "RaceModel")
-        .method("skills", &RaceModel::skills)
-        .method("evolutionNext", &RaceModel::evolutionNext)
-        .method("evolutionPrev", &RaceModel::evolutionPrev)
-        .method("evolutionCondition", &RaceModel::evolutionCondition)
         .method("feature", &RaceModel::feature)
         .method("skillsVector", &RaceModel::skillsVector)
         .method("passiveSkill", &RaceModel::passiveSkill)

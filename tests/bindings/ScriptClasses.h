@@ -348,12 +348,13 @@ inline constexpr std::string_view kTableGetters[] = {
 };
 
 /// Why a public operation is not bound.
-enum class NotBound { Feed, Fight, Helper, Lookup, Lua, Native, Parts, Seam, Start, Thread };
+enum class NotBound { Feed, Fight, Helper, Kept, Lookup, Lua, Native, Parts, Seam, Start, Thread };
 
 /// The public operations that scripts do not see, each with its reason:
 /// - Feed: fed by a reply or a push inside native code.
 /// - Fight: a step of the battle rules, run by the fight itself.
 /// - Helper: a helper of native callers that the class's own rules do not name.
+/// - Kept: the class's own rules keep it from scripts.
 /// - Lookup: a native shorthand for a row that scripts get through DataManager_Lua.
 /// - Lua: the native end of a script operation of another name.
 /// - Native: takes or gives a native type that has no script form.
@@ -368,6 +369,10 @@ struct NativeOnly {
 };
 
 inline constexpr NativeOnly kNativeOnly[] = {
+    {"RaceModel", "skills", NotBound::Kept},
+    {"RaceModel", "evolutionNext", NotBound::Kept},
+    {"RaceModel", "evolutionPrev", NotBound::Kept},
+    {"RaceModel", "evolutionCondition", NotBound::Kept},
     {"AchievementManager", "updateProgress", NotBound::Feed},
     {"AchievementManager", "markFinished", NotBound::Feed},
     {"AchievementModel", "hasReachedTarget", NotBound::Helper},

@@ -133,7 +133,7 @@ TEST_F(ScriptClassesTest, TheOtherFunctionsOfTheConfigurationAnswer) {
     // The lists of a row reach the script as lists.
     EXPECT_EQ(lua<int>("return #qm.DataManager_Lua:getSettingModel('10003'):params()"), 6);
     EXPECT_EQ(lua<int>("return qm.DataManager_Lua:getSettingModel('10003'):params()[4][3]"), 5);
-    EXPECT_EQ(lua<std::string>("return type(qm.DataManager_Lua:getRaceModel('1001'):skills())"), "table");
+    EXPECT_EQ(lua<std::string>("return type(qm.DataManager_Lua:getRaceModel('1001'):skilllock())"), "table");
     EXPECT_GT(lua<int>("return qm.DataManager_Lua:getRaceModel('1001'):skillsVector():size()"), 0);
 }
 
