@@ -108,6 +108,7 @@ bool UserModel::initWithJson(const Json::Value& value) {
     VipManager::getInstance()->initVipWithJson(user);
     initLoginInfoWithJson(data);
     friendShip_ = data["friendship"].integer();
+    firstPayState_ = user["firstPay"].integer();
     markUnlockedTalents(data["petattributes"]);
     worldChat_ = data["worldChat"].integer(1) != 0;
     privateChat_ = data["privateChat"].integer(1) != 0;
@@ -126,7 +127,6 @@ void UserModel::readParts(JsonView data) {
 }
 
 void UserModel::readGifts(JsonView user) {
-    firstPayState_ = user["firstPay"].integer();
     receivedLevelGiftIds_ = user["levelGifts"].texts();
     isBuyFund_ = user["isBuyFund"].boolean();
     receivedFundGiftIds_ = user["fundGifts"].texts();
