@@ -36,7 +36,7 @@ constexpr int kTierPriceByDefault = 500;
 /// Gold by the kilometre, tier by tier; past the last tier nothing more is added.
 MapManager::TransferCost priceInGold(double metres, const MapManager::TravelPrices& prices) {
     if (!prices.tiers) return {};
-    const auto kilometres = static_cast<std::int64_t>(std::ceil(metres / kMetresInAKilometre));
+    const auto kilometres = truncated<std::int64_t>(std::ceil(metres / kMetresInAKilometre));
     std::int64_t previous = 0;
     std::int64_t cost = 0;
     for (const auto& [upTo, price] : *prices.tiers) {

@@ -404,7 +404,8 @@ TEST_F(JavaMapTest, FavouritesAndTripsArePricedByTheMapsDistance) {
 
     const FavoritePlaceModel* favourite = map().favoritePlaces()->all<FavoritePlaceModel>().front();
     const MapManager::Location from = map().locationForCost();
-    for (const double distance : {2500.0, 12000.0, 90000.0}) {
+    // The last is a distance that the map could not measure.
+    for (const double distance : {2500.0, 12000.0, 90000.0, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(distance);
         metres = distance;
         const auto toFavourite = MapManager::getTransferCost(from, MapManager::favoriteTarget(*favourite), distance);
