@@ -42,6 +42,8 @@ bool DataManager::init() {
     locateFolders();
     std::printf("[Info][DataManager::init] Library path: %s\n", libraryPath_.c_str());
     makeFolders();
+    // What a killed run was writing when it died would otherwise stay for good.
+    Files::removeDrafts(libraryPath_);
     adoptVersion();
     copyChecksumList();
     beingCreated = false;
