@@ -42,6 +42,8 @@ bool DataManager::init() {
     locateFolders();
     std::printf("[Info][DataManager::init] Library path: %s\n", libraryPath_.c_str());
     makeFolders();
+    // What a killed run was writing when it died would otherwise stay for good.
+    Files::removeDrafts(libraryPath_);
     adoptVersion();
     copyChecksumList();
     beingCreated = false;
@@ -82,7 +84,8 @@ void DataManager::adoptVersion() const {
 void DataManager::copyChecksumList() const {
     const std::string copy = fileIn(configPath_, "md5.json");
     if (Files::exists(copy)) return;
-    Utils::File::saveData(Files::read("Config/md5.json").value_or(""), copy);
+    // In one step, since a copy cut short by a kill would never be replaced.
+    if (!Files::write(copy, Files::read("Config/md5.json").value_or(""))) logLine("[Error] copy md5.json failed");
     std::puts("[Info] copy md5.json from bundle to lib");
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Format.h"
 
@@ -75,6 +76,13 @@ bool writeToDisk(const std::string& path, std::string_view bytes, Access access)
     ::unlink(path.c_str());
     const Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
     return file.isOpen() && writeAll(file, bytes) && ::fsync(file.number()) == 0;
+}
+
+/// Whether the file is a draft of `write` from another process than this one.
+bool isForeignDraft(const std::string& name) {
+    static const std::regex kDraftName{R"(.+\.(\d+)-\d+\.tmp)"};
+    std::smatch parts;
+    return std::regex_match(name, parts, kDraftName) && parts[1] != std::to_string(::getpid());
 }
 
 }  // namespace
@@ -164,6 +172,7 @@ std::optional<std::string> read(std::string_view name) {
 bool write(const std::string& path, std::string_view bytes, Access access) {
     if (path.empty()) return false;
     static std::atomic<unsigned> drafts = 0;
+    // The process in the name tells `removeDrafts` which drafts are left over; see `isForeignDraft`.
     const std::string draft = formatText("%s.%d-%u.tmp", path, ::getpid(), drafts++);
 
     std::error_code ignored;
@@ -171,6 +180,17 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
     if (writeToDisk(draft, bytes, access) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry{folder, error}, end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && isForeignDraft(entry->path().filename().string())) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace Tavin::Files

@@ -46,4 +46,8 @@ enum class Access { Usual, OwnerOnly };
 /// `path` is not searched for.
 [[nodiscard]] bool write(const std::string& path, std::string_view bytes, Access access = Access::Usual);
 
+/// Deletes what `write` left in the folder and below it when its process was killed mid-way. The drafts of this
+/// process, which may be under way, stay.
+void removeDrafts(const std::string& folder);
+
 }  // namespace Tavin::Files

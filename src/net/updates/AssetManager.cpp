@@ -1,7 +1,9 @@
 #include "net/updates/AssetManager.h"
 
 #include <climits>
+#include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "core/config/Config.h"
 #include "core/storage/UserPreferences.h"
@@ -19,6 +21,10 @@ namespace {
 
 constexpr const char* kBundleVersionKey = "Assets_BundleVersion";
 constexpr const char* kSaveFailed = "更新失败";
+// A downloaded archive waits in the cache folder under one of these names until it is unpacked; see
+// `isTemporaryArchive`.
+constexpr const char* kConfigArchive = "config_%d_%d.zip";
+constexpr const char* kPackArchive = "zip_%d_%d.zip";
 
 std::string versionKeyOf(const std::string& archiveName) {
     return formatText("%s_%s", "ConfigVersionTag", archiveName);
@@ -28,6 +34,12 @@ std::string temporaryArchive(const char* namePattern) {
     const int first = Utils::Random::randomInt(INT_MAX);
     const int second = Utils::Random::randomInt(INT_MAX);
     return Utils::Path::fileIn(DataManager::getInstance()->cachePath(), formatText(namePattern, first, second));
+}
+
+/// Whether the file's name is one that `temporaryArchive` gives.
+bool isTemporaryArchive(const std::string& name) {
+    static const std::regex kArchiveName{R"((config_|zip_)\d+_\d+\.zip)"};
+    return std::regex_match(name, kArchiveName);
 }
 
 /// A failed download counts as an empty archive, and so fails when it is unpacked.
@@ -53,6 +65,16 @@ void deliverLater(const char* key, std::function<void()> call) {
 }
 
 }  // namespace
+
+bool AssetManager::init() {
+    // An archive of an earlier run, which was killed before it was unpacked, would stay for good.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{DataManager::getInstance()->cachePath(), error}) {
+        std::error_code ignored;
+        if (isTemporaryArchive(entry.path().filename().string())) std::filesystem::remove(entry.path(), ignored);
+    }
+    return true;
+}
 
 void DataManager::updateAssets(std::function<void(bool, const std::string&)> done, bool /*flag*/) {
     Utils::Path::ensurePathExist(configPath());
@@ -117,7 +139,7 @@ void AssetManager::fetchNextConfig() {
 }
 
 void AssetManager::unpackConfig(const ConfigArchive& archive, const std::string& bytes) {
-    const std::string file = temporaryArchive("config_%d_%d.zip");
+    const std::string file = temporaryArchive(kConfigArchive);
     if (!Utils::File::saveData(bytes, file)) {
         logLine("[Error][AssetManager::fetchNextConfig] Save %s failed", file);
         return finishConfig(false, kSaveFailed);
@@ -158,7 +180,7 @@ void AssetManager::fetchNextDownload() {
 }
 
 void AssetManager::unpackPack(const std::string& address, const std::string& bytes) {
-    const std::string file = temporaryArchive("zip_%d_%d.zip");
+    const std::string file = temporaryArchive(kPackArchive);
     if (!Utils::File::saveData(bytes, file)) {
         logLine("[Error][AssetManager::fetchNextDownload] Open %s failed", file);
         return finishDownload(false, kSaveFailed);

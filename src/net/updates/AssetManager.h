@@ -35,11 +35,16 @@ public:
     void fetchNextDownload();
 
 private:
+    friend Singleton;
+
     struct ConfigArchive {
         std::string version;
         std::string url;
         std::string name;
     };
+
+    AssetManager() = default;
+    bool init();
 
     void queueChangedConfigs(JsonView entries);
     void unpackConfig(const ConfigArchive& archive, const std::string& bytes);

@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
 
+#include <unistd.h>
+
 #include "engine/io/KeyStore.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +44,19 @@ TEST_F(FilesTest, WritingReplacesTheWholeFileAndLeavesNoDraft) {
     folder_.write("new/folder/inside", "kept");
     EXPECT_FALSE(Files::write(folder_ / "new/folder", bytes));
     EXPECT_EQ(std::distance(fs::directory_iterator{folder_ / "new"}, {}), 2);
+}
+
+TEST_F(FilesTest, OnlyTheDraftsOfADeadProcessAreRemoved) {
+    const std::string ours = "deep/er/conf." + std::to_string(::getpid()) + "-4.tmp";
+    const std::vector<std::string> kept{ours, "notes.tmp", "conf.12-x.tmp", "conf.-3.tmp", "conf.12-3.tmp.old", "conf"};
+    const std::vector<std::string> removed{"conf.12-3.tmp", "deep/er/table.json.99999-0.tmp"};
+    for (const auto& file : kept) folder_.write("phone/" + file, "x");
+    for (const auto& file : removed) folder_.write("phone/" + file, "x");
+
+    Files::removeDrafts(folder_ / "phone");
+    for (const auto& file : kept) EXPECT_TRUE(fs::exists(folder_ / ("phone/" + file))) << file;
+    for (const auto& file : removed) EXPECT_FALSE(fs::exists(folder_ / ("phone/" + file))) << file;
+    Files::removeDrafts(folder_ / "none");
 }
 
 TEST_F(KeyStoreTest, ASecretComesBackInALaterRunAndNeverLooksTheSame) {
