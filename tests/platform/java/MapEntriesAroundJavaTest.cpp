@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/MainThread.h"
+#include "engine/java/Activity.h"
 #include "engine/java/Entry.h"
 #include "engine/java/Machine.h"
 #include "game/map/missions/LBSMissionManager.h"
@@ -34,8 +35,23 @@ protected:
         JavaVMInitArgs arguments{JNI_VERSION_1_6, options.size(), options.data(), JNI_FALSE};
         ASSERT_EQ(JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env_), &arguments), JNI_OK);
         Java::Machine::getInstance()->connect(vm_);
+        keepActivityIn(folder_.path());
         fragment_ = Java::Class{"cn/orvelle/app/UIFragment"}.call<Ref>("create", "()Lcn/orvelle/app/UIFragment;");
         ASSERT_TRUE(fragment_);
+    }
+
+    /// The host's activity, unstarted, whose private folder is in `storage`: without one the library keeps its tables
+    /// in a folder of the system, which only root may make.
+    static void keepActivityIn(const std::filesystem::path& storage) {
+        constexpr std::int32_t kWidth = 1136;
+        constexpr std::int32_t kHeight = 640;
+        const Ref path = Java::Class{"java/io/File"}
+                             .construct("(Ljava/lang/String;)V", storage.string())
+                             .call<Ref>("toPath", "()Ljava/nio/file/Path;");
+        const Ref device =
+            Java::Class{"cn/orvelle/desktop/Device"}.construct("(Ljava/nio/file/Path;II)V", path, kWidth, kHeight);
+        Java::keepActivity(
+            Java::Class{"cn/orvelle/app/TavinActivity"}.construct("(Lcn/orvelle/desktop/Device;)V", device));
     }
 
     /// The lines that a bubble view keeps, as Java writes a list.
