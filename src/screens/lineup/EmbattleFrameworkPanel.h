@@ -7,6 +7,7 @@
 #include "core/notifications/ObserverManager.h"
 #include "core/ui/UIScene.h"
 #include "game/battle/lineups/EmbattleModel.h"
+#include "screens/common/FightingPowerRoll.h"
 #include "screens/common/tiles/LineupBasicPanel.h"
 
 namespace Tavin {
@@ -19,7 +20,6 @@ class TextWidget;
 
 namespace Quillmoor {
 
-class AddNum;
 class EmbattleCardGroup;
 class EmbattleFriendCardPanel;
 class EmbattleScene;
@@ -247,9 +247,7 @@ private:
     bool moveGuidesAllowed_ = false;
     bool moveGuidesUsed_ = false;
     bool wasGuide1516Posted_ = false;
-    int shownFightingPower_ = -1;
-    Weak<AddNum> fightingPowerRoll_;
-    std::string rollState_;
+    FightingPowerRoll fightingPower_;
     Vec2 dragPoint_{0, 0};
     int fromPlaceType_ = 0;
     std::string extraParams_;
