@@ -141,7 +141,6 @@ public:
     /// The tile on that card; null when it is empty.
     Tile* cardTile(int index) const;
     int unlockedPositions() const { return unlockedPositions_; }
-    int unlockedSkillSlots() const { return unlockedSkillSlots_; }
     /// While a move animates; tile touches are ignored then.
     bool isBusy() const { return !movesInFlight_.empty(); }
     bool isFriendPanelOpen() const { return isFriendPanelOpen_; }

@@ -77,8 +77,5 @@ CityText readCity(const Ref& city);
 void setCityAddress(const Ref& city, const std::string& address);
 void setCityName(const Ref& city, const std::string& name);
 void setCityProvinceName(const Ref& city, const std::string& name);
-/// A new point made in Java.
-void setCityLocation(const Ref& city, double latitude, double longitude);
-void setCityDirectGoverned(const Ref& city);
 
 }  // namespace Quillmoor::MapJava
