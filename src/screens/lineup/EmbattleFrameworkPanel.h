@@ -21,6 +21,7 @@ class TextWidget;
 namespace Quillmoor {
 
 class EmbattleCardGroup;
+class EmbattleCardPanel;
 class EmbattleFriendCardPanel;
 class EmbattleScene;
 class JingLingTouXiangPanel;
@@ -180,6 +181,7 @@ private:
     void placeDragGuide();
     void settleOnCard(Tile* tile, int index);
     void landOnCard(Tile* listTile, int index, bool animate);
+    void flyOntoCard(const Tile* listTile, const EmbattleCardPanel* card, Tile* small, Tile* onCard, int index);
     void leaveCard(Tile* cardTile, bool animate);
     int beginMove();
     void endMove(int move);
