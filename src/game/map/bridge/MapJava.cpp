@@ -82,10 +82,6 @@ void addMissionQiPaoByHandler() {
     staticFragment().call("addMissionQiPaoByHandler", "()V");
 }
 
-void refreshUI() {
-    normalPanel().call("refreshUI", "()V");
-}
-
 void showMessage(const std::string& message) {
     normalPanel().call("showMessage", "(Ljava/lang/String;)V", message);
 }

@@ -41,7 +41,6 @@ void addMissionQiPaoByHandler();
 
 // The normal panel
 
-void refreshUI();
 void showMessage(const std::string& message);
 void asyncUploadFavorite(const std::string& snapshot);
 /// Kind 0 accepted, 1 finished.
