@@ -54,8 +54,4 @@ bool UIInfoModel::checkUserLevel() const {
     return playerLevel && *playerLevel >= level_;
 }
 
-std::string UIInfoModel::lockedMessage() const {
-    return formatText("該功能將在%d級後解鎖！", level_);
-}
-
 }  // namespace Quillmoor

@@ -34,8 +34,6 @@ public:
 
     /// Whether a player is signed in and has reached the level.
     bool checkUserLevel() const;
-    /// The toast for a player who has not.
-    std::string lockedMessage() const;
 
 private:
     std::string guideId_;

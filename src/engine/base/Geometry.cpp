@@ -11,10 +11,6 @@ bool Rect::contains(Vec2 point) const {
     return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
 }
 
-bool Rect::intersects(const Rect& other) const {
-    return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
-}
-
 Rect transformRect(const Transform& transform, const Rect& rect) {
     Vec2 low = transformPoint(transform, rect.origin);
     Vec2 high = low;

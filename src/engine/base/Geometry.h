@@ -30,7 +30,6 @@ struct Rect {
 
     /// The edges count as inside.
     bool contains(Vec2 point) const;
-    bool intersects(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

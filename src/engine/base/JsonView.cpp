@@ -77,10 +77,6 @@ std::vector<int> JsonView::integers() const {
     return convertElements<int>(*this, [](JsonView element) { return element.integer(); });
 }
 
-std::vector<double> JsonView::reals() const {
-    return convertElements<double>(*this, [](JsonView element) { return element.real(); });
-}
-
 std::vector<std::string> JsonView::texts() const {
     return convertElements<std::string>(*this, [](JsonView element) { return element.text(); });
 }

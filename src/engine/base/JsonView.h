@@ -85,7 +85,6 @@ public:
     Iterator begin() const { return Iterator{value_, 0}; }
     Iterator end() const { return Iterator{value_, isArray() ? size() : 0}; }
     std::vector<int> integers() const;
-    std::vector<double> reals() const;
     std::vector<std::string> texts() const;
 
     /// An object's members, sorted by name; anything else has none.

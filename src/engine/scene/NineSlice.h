@@ -15,7 +15,6 @@ public:
     const Rect& center() const { return center_; }
     void setCenter(const Rect& center) { center_ = center; }
     /// Unsliced, it stretches as a plain sprite does.
-    bool isSliced() const { return sliced_; }
     void setSliced(bool sliced) { sliced_ = sliced; }
 
 protected:

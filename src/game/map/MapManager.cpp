@@ -172,11 +172,6 @@ void MapManager::set_airPort(AirPortModel* airPort) {
     airPort_ = airPort;
 }
 
-bool MapManager::claimAirPortPanel() {
-    const std::scoped_lock lock{airPortLock_};
-    return !std::exchange(airPortShown_, true);
-}
-
 // Scanning
 
 void MapManager::pendScan() {

@@ -123,8 +123,6 @@ public:
     /// The player's home airport; null for none.
     AirPortModel* airPort() const { return airPort_; }
     void set_airPort(AirPortModel* airPort);
-    /// True the first time a run asks: the airport choice is offered once.
-    bool claimAirPortPanel();
 
     // Scanning
 

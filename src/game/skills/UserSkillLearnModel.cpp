@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kIdsPerStage = 100;
 constexpr int kLevelsPerStage = 12;
+constexpr int kFirstLevel = 1;
 constexpr int kSkillsPerLine = 4;
 
 }  // namespace
@@ -41,7 +42,7 @@ void UserSkillLearnModel::readPlaceInLine(JsonView row) {
     level_ = static_cast<int>(number % kIdsPerStage);
     stage_ = static_cast<int>(number / kIdsPerStage % kIdsPerStage);
     nextId_ = row["next"].integer() != 0 ? row["next"].integer() : number + 1;
-    previousId_ = number - 1 - (level_ == 1 ? kIdsPerStage - kLevelsPerStage : 0);
+    previousId_ = number - 1 - (level_ == kFirstLevel ? kIdsPerStage - kLevelsPerStage : 0);
     if (const JsonView required = row["condition"]; required.size() == 2) {
         requirement1_ = findRow<UserSkillLearnModel>(required[0].integer());
         requirement2_ = findRow<UserSkillLearnModel>(required[1].integer());
@@ -81,8 +82,9 @@ UserSkillLearnModel* UserSkillLearnModel::priviousLevelModel() const {
 
 ObjectVector* UserSkillLearnModel::userSkillsOfThisType() const {
     using Utils::String::toInt;
-    ObjectVector* skills = DataManager::getInstance()->getByFilter<UserSkillModel>(
-        [this](const UserSkillModel& skill) { return skill.type() == type_ && toInt(skill.id()) % 100 == 1; });
+    ObjectVector* skills = DataManager::getInstance()->getByFilter<UserSkillModel>([this](const UserSkillModel& skill) {
+        return skill.type() == type_ && toInt(skill.id()) % kIdsPerStage == kFirstLevel;
+    });
     skills->sort<UserSkillModel>(
         [](const auto* first, const auto* second) { return toInt(first->id()) < toInt(second->id()); });
     return skills->size() == kSkillsPerLine ? skills : nullptr;

@@ -40,13 +40,8 @@ void RollingExpBar::rollTo(double exp, double maxExp) {
         return;
     }
     newExp_ = exp;
-    double gain = exp - lastExp_;
-    if (gain < 0) {
-        lastExp_ = 0;
-        gain = exp;
-    }
+    if (exp < lastExp_) lastExp_ = 0;
     shownPercent_ = percentOf(lastExp_, maxExp);
-    gainPercent_ = percentOf(gain, maxExp);
     targetPercent_ = percentOf(exp, maxExp);
     running_ = true;
     Scheduler::getInstance()->everyFrame(this, kTimer, [this](float) { experienceProgressAction(); });

@@ -38,10 +38,6 @@ public:
     bool isRunning() const { return running_; }
 
     float shownPercent() const { return shownPercent_; }
-    float gainPercent() const { return gainPercent_; }
-    float targetPercent() const { return targetPercent_; }
-    double lastExp() const { return lastExp_; }
-    double newExp() const { return newExp_; }
 
 private:
     /// One frame of the roll.
@@ -53,7 +49,6 @@ private:
     Weak<ImageView> fill_;
     bool running_ = false;
     float shownPercent_ = 0;
-    float gainPercent_ = 0;
     float targetPercent_ = 0;
     double lastExp_ = 0;
     double newExp_ = 0;

@@ -3,10 +3,10 @@
 #include "core/notifications/ObserverManager.h"
 #include "core/notifications/ObserverManager_Old.h"
 #include "core/ui/UIScene.h"
+#include "screens/common/FightingPowerRoll.h"
 
 namespace Quillmoor {
 
-class AddNum;
 class EquipmentDiBanPanel;
 class EquipmentModel;
 class PetModel;
@@ -76,7 +76,7 @@ public:
     Node* popupLayer() const { return popupLayer_; }
     PetSprite* petSprite() const { return petSprite_; }
     /// The fighting power that the list shows; -1 before the first.
-    int fightingPowerShown() const { return fightingPowerShown_; }
+    int fightingPowerShown() const { return fightingPower_.shown(); }
 
 private:
     // Opening (EquipmentFrameworkPanel.cpp)
@@ -115,12 +115,7 @@ private:
     bool isButtonTouch_ = false;
     Vec2 gestureStartPoint_;
     Vec2 gestureEndPoint_;
-    int fightingPowerShown_ = -1;
-    int fightingPowerNew_ = 0;
-    /// The fighting power's roll writes its state here.
-    std::string numberRollState_ = "Stop";
-    /// The roll that is turning, of which there is one at a time; it removes itself when it is done.
-    Weak<AddNum> powerRoller_;
+    FightingPowerRoll fightingPower_;
 };
 
 }  // namespace Quillmoor

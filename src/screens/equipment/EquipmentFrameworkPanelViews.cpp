@@ -3,7 +3,6 @@
 
 #include "core/notifications/ObserverManager.h"
 #include "core/script/LuaManager.h"
-#include "core/timers/AddNum.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/equipment/EquipmentCache.h"
@@ -105,23 +104,8 @@ void EquipmentFrameworkPanel::showPet(PetModel* pet) {
 }
 
 void EquipmentFrameworkPanel::showFightingPower(int power, bool animate) {
-    fightingPowerNew_ = power;
     TextWidget* label = panelZhuangBeiLieBiao_->labelZhanDouLi();
-    // A roll that is still turning would end on its own figure after this one.
-    if (AddNum* running = powerRoller_.get()) {
-        running->removeFromParent();
-        numberRollState_ = AddNum::kStop;
-    }
-    // The first figure after opening has nothing to roll from.
-    if (animate && fightingPowerShown_ >= 0) {
-        AddNum* roller = AddNum::create();
-        powerRoller_ = roller;
-        addChild(roller);
-        roller->openNumChange(fightingPowerShown_, fightingPowerNew_, label, numberRollState_, false);
-    } else if (label) {
-        label->setText(std::to_string(fightingPowerNew_));
-    }
-    fightingPowerShown_ = fightingPowerNew_;
+    animate ? fightingPower_.rollTo(*this, label, power) : fightingPower_.show(label, power);
 }
 
 }  // namespace Quillmoor

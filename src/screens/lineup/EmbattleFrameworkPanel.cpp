@@ -8,7 +8,6 @@
 #include "core/services/Sounds.h"
 #include "core/tables/Resources.h"
 #include "core/tables/SettingModel.h"
-#include "core/timers/AddNum.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -341,18 +340,7 @@ void EmbattleFrameworkPanel::updateFightingPower() {
 }
 
 void EmbattleFrameworkPanel::setFightingPower(int value, bool animate) {
-    if (!animate || shownFightingPower_ < 0) {
-        labelZhanDouLi_->setText(std::to_string(value));
-        if (animate) shownFightingPower_ = value;
-        return;
-    }
-    // A roll that is still turning would end on its own figure after this one.
-    if (AddNum* running = fightingPowerRoll_.get()) running->removeFromParent();
-    AddNum* roll = AddNum::create();
-    fightingPowerRoll_ = roll;
-    addChild(roll);
-    roll->openNumChange(shownFightingPower_, value, labelZhanDouLi_, rollState_, false);
-    shownFightingPower_ = value;
+    animate ? fightingPower_.rollTo(*this, labelZhanDouLi_, value) : fightingPower_.show(labelZhanDouLi_, value);
 }
 
 void EmbattleFrameworkPanel::updateSkillPanels() {

@@ -7,6 +7,7 @@
 #include "core/notifications/ObserverManager.h"
 #include "core/ui/UIScene.h"
 #include "game/battle/lineups/EmbattleModel.h"
+#include "screens/common/FightingPowerRoll.h"
 #include "screens/common/tiles/LineupBasicPanel.h"
 
 namespace Tavin {
@@ -19,8 +20,8 @@ class TextWidget;
 
 namespace Quillmoor {
 
-class AddNum;
 class EmbattleCardGroup;
+class EmbattleCardPanel;
 class EmbattleFriendCardPanel;
 class EmbattleScene;
 class JingLingTouXiangPanel;
@@ -141,7 +142,6 @@ public:
     /// The tile on that card; null when it is empty.
     Tile* cardTile(int index) const;
     int unlockedPositions() const { return unlockedPositions_; }
-    int unlockedSkillSlots() const { return unlockedSkillSlots_; }
     /// While a move animates; tile touches are ignored then.
     bool isBusy() const { return !movesInFlight_.empty(); }
     bool isFriendPanelOpen() const { return isFriendPanelOpen_; }
@@ -181,6 +181,7 @@ private:
     void placeDragGuide();
     void settleOnCard(Tile* tile, int index);
     void landOnCard(Tile* listTile, int index, bool animate);
+    void flyOntoCard(const Tile* listTile, const EmbattleCardPanel* card, Tile* small, Tile* onCard, int index);
     void leaveCard(Tile* cardTile, bool animate);
     int beginMove();
     void endMove(int move);
@@ -247,9 +248,7 @@ private:
     bool moveGuidesAllowed_ = false;
     bool moveGuidesUsed_ = false;
     bool wasGuide1516Posted_ = false;
-    int shownFightingPower_ = -1;
-    Weak<AddNum> fightingPowerRoll_;
-    std::string rollState_;
+    FightingPowerRoll fightingPower_;
     Vec2 dragPoint_{0, 0};
     int fromPlaceType_ = 0;
     std::string extraParams_;

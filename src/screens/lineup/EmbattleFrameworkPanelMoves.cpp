@@ -30,6 +30,11 @@ constexpr float kDropReach = 100;
 constexpr float kLifted = 1.1F;
 constexpr double kSwellSeconds = 0.05;
 constexpr double kLegSeconds = 0.1;
+/// A pet flies from its list tile, shifted thus, to the card: the list tile fades out over the first of these parts
+/// of the way, and the card's tile fades in over the last.
+constexpr Vec2 kFlightShift{-40, -40};
+constexpr Vec2 kFlightShiftNarrow{0, -40};
+constexpr float kFlightSteps = 6;
 constexpr int kTileOnCardZOrder = 1;
 constexpr int kOpaque = 255;
 constexpr const char* kDragGuide = "1515";
@@ -175,58 +180,63 @@ void EmbattleFrameworkPanel::landOnCard(Tile* listTile, int index, bool animate)
     card->set_sourceType(listTile->sourceType());
     listTile->setSelected(true);
 
-    if (!animate) {
+    if (animate) {
+        flyOntoCard(listTile, card, small, onCard, index);
+        updateFightingPower();
+    } else {
         card->addChild(onCard, kTileOnCardZOrder);
         redrawCards();
-    } else {
-        const Vec2 shift = DeviceManager::getInstance()->isNarrowScreen() ? Vec2{0, -40} : Vec2{-40, -40};
-        const Vec2 start = lineupLayer_->toLocal(worldPositionOf(listTile) + shift);
-        const Vec2 end = lineupLayer_->toLocal(worldPositionOf(card));
-        const Vec2 step = (end - start) / 6.0F;
-        small->setPosition(start);
-        lineupLayer_->addChild(small);
-        const int move = beginMove();
-        // Weak: the tiles run these actions, and the cards map keeps the tiles.
-        const auto arrive = [panel = Weak{this}, onCard = Weak{onCard}, index, move] {
-            if (!panel) return;
-            if (onCard) {
-                panel->settleOnCard(onCard, index);
-                panel->redrawCards();
-            }
-            panel->endMove(move);
-        };
-        movesInFlight_[move] = [small = Weak{small}, onCard = Weak{onCard}, arrive] {
-            if (small) {
-                small->stopAllActions();
-                small->removeFromParent();
-            }
-            if (onCard) onCard->stopAllActions();
-            arrive();
-        };
-        const auto handOver = [panel = Weak{this}, onCard = Weak{onCard}, end, step, arrive] {
-            if (!panel || !onCard) return;
-            onCard->setPosition(end - step);
-            onCard->setScale(kLifted);
-            onCard->setOpacity(0);
-            panel->lineupLayer_->addChild(onCard.get());
-            onCard->runAction(Actions::sequence({
-                Actions::spawn({Actions::fadeIn(kLegSeconds), Actions::moveTo(kLegSeconds, end)}),
-                Actions::scaleTo(kSwellSeconds, 1),
-                Actions::call(arrive),
-            }));
-        };
-        small->runAction(Actions::sequence({
-            Actions::scaleTo(kSwellSeconds, kLifted),
-            Actions::spawn({Actions::fadeOut(kLegSeconds), Actions::moveTo(kLegSeconds, start + step)}),
-            Actions::place(end - step),
-            Actions::call(handOver),
-            Actions::removeSelf(),
-        }));
-        updateFightingPower();
     }
     addListenerToPetPanel(small);
     addListenerToPetPanel(onCard);
     placeDragGuide();
+}
+
+void EmbattleFrameworkPanel::flyOntoCard(const Tile* listTile, const EmbattleCardPanel* card, Tile* small, Tile* onCard,
+                                         int index) {
+    const Vec2 shift = DeviceManager::getInstance()->isNarrowScreen() ? kFlightShiftNarrow : kFlightShift;
+    const Vec2 start = lineupLayer_->toLocal(worldPositionOf(listTile) + shift);
+    const Vec2 end = lineupLayer_->toLocal(worldPositionOf(card));
+    const Vec2 step = (end - start) / kFlightSteps;
+    small->setPosition(start);
+    lineupLayer_->addChild(small);
+    const int move = beginMove();
+    // Weak: the tiles run these actions, and the cards map keeps the tiles.
+    const auto arrive = [panel = Weak{this}, onCard = Weak{onCard}, index, move] {
+        if (!panel) return;
+        if (onCard) {
+            panel->settleOnCard(onCard, index);
+            panel->redrawCards();
+        }
+        panel->endMove(move);
+    };
+    movesInFlight_[move] = [small = Weak{small}, onCard = Weak{onCard}, arrive] {
+        if (small) {
+            small->stopAllActions();
+            small->removeFromParent();
+        }
+        if (onCard) onCard->stopAllActions();
+        arrive();
+    };
+    const auto handOver = [panel = Weak{this}, onCard = Weak{onCard}, end, step, arrive] {
+        if (!panel || !onCard) return;
+        onCard->setPosition(end - step);
+        onCard->setScale(kLifted);
+        onCard->setOpacity(0);
+        panel->lineupLayer_->addChild(onCard.get());
+        onCard->runAction(Actions::sequence({
+            Actions::spawn({Actions::fadeIn(kLegSeconds), Actions::moveTo(kLegSeconds, end)}),
+            Actions::scaleTo(kSwellSeconds, 1),
+            Actions::call(arrive),
+        }));
+    };
+    small->runAction(Actions::sequence({
+        Actions::scaleTo(kSwellSeconds, kLifted),
+        Actions::spawn({Actions::fadeOut(kLegSeconds), Actions::moveTo(kLegSeconds, start + step)}),
+        Actions::place(end - step),
+        Actions::call(handOver),
+        Actions::removeSelf(),
+    }));
 }
 
 void EmbattleFrameworkPanel::placeDragGuide() {

@@ -142,12 +142,6 @@ TEST_F(MapManagerTest, AScanIsNotedOnlyOnTheDevicesOwnPosition) {
     EXPECT_FALSE(map().checkScan());
 }
 
-TEST_F(MapManagerTest, TheAirportChoiceIsOfferedOncePerRunEvenAcrossALogout) {
-    EXPECT_TRUE(map().claimAirPortPanel());
-    map().clearData();
-    EXPECT_FALSE(map().claimAirPortPanel());
-}
-
 TEST_F(MapManagerTest, FavouritePlacesAreReplacedOnlyByAnArrayAndReadTheirTags) {
     map().loadFavoritePlaces(json(R"([
         {"id": 7, "poiname": "湖邊", "lat": 25.1, "lng": 121.4, "province": "羽澤省", "city": "蘆灣市",

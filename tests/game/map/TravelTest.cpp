@@ -260,8 +260,12 @@ TEST_F(TravelTest, TheHomeAirportMovesTheDeviceAndItsChoiceIsOfferedOnceOutsideA
     EXPECT_FALSE(argumentsOfPanel("gui.ui.lbs.AirPort"));
     map().set_mode(MapManager::Mode::Physical);
     lua("qm.MapManager:getInstance():showAirPort()");
-    EXPECT_TRUE(argumentsOfPanel("gui.ui.lbs.AirPort"));
-    EXPECT_FALSE(map().claimAirPortPanel()) << "Once a run";
+    ASSERT_TRUE(argumentsOfPanel("gui.ui.lbs.AirPort"));
+    scene()->find("gui.ui.lbs.AirPort")->removeFromParent();
+    map().clearData();
+    map().set_mode(MapManager::Mode::Physical);
+    map().showAirPort();
+    EXPECT_FALSE(argumentsOfPanel("gui.ui.lbs.AirPort")) << "Once a run, even across a logout";
 }
 
 TEST_F(TravelTest, AFavouritesPictureIsNotedOnItWhateverTheServerAnswersAndFetchedAtOnce) {

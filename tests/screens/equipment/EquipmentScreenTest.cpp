@@ -19,6 +19,7 @@
 #include "screens/equipment/EquipmentScene.h"
 #include "screens/equipment/ZhuangBeiLieBiaoPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Tables.h"
 #include "support/Touching.h"
@@ -146,21 +147,10 @@ TEST_F(EquipmentScreenTest, TheBarIsLaidOutSoThatEachButtonCanBeReadAndShowsTheW
     EXPECT_EQ(bar->buttonGaiZao()->position().y, bar->buttonXiLian()->position().y);
     EXPECT_EQ(bar->buttonGaiZao()->parent(), bar->buttonXiLian()->parent());
 
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     const Node* shown[] = {bar->buttonFanHui(),   bar->labelJinBi(),   bar->labelZuanShi(), bar->buttonXiangXiXinXi(),
                            bar->buttonQiangHua(), bar->buttonJinJie(), bar->buttonGaiZao(), bar->buttonHeCheng()};
-    const Rect screen{{0, 0}, Stage::getInstance()->visibleSize()};
-    for (const Node* one : shown) {
-        for (const Node* other : shown) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        const Rect part = box(one);
-        EXPECT_TRUE(screen.contains(part.origin) && screen.contains({part.right(), part.top()})) << one->name();
-    }
+    expectApart(shown);
+    expectWithin(shown, {{0, 0}, Stage::getInstance()->visibleSize()});
     EXPECT_GT(bar->buttonGaiZao()->getContentSize().width, 0) << "Its picture is there";
     EXPECT_FALSE(hasLogged("not found")) << log();
 }

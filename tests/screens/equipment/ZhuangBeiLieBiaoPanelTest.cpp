@@ -7,6 +7,7 @@
 #include "screens/common/tiles/ZhuangBeiTuBiaoPanel.h"
 #include "screens/equipment/EquipmentInfoUIHelper.h"
 #include "screens/equipment/EquipmentListFixture.h"
+#include "support/Layout.h"
 #include "support/Tables.h"
 #include "support/Touching.h"
 
@@ -240,9 +241,6 @@ TEST_F(ZhuangBeiLieBiaoPanelTest, ScriptsReachTheListAndMayPassNoPiece) {
 
 /// No part covers another, and all lie in the list's place on the screen, left of the view's body and above the bar.
 void expectReadable(ZhuangBeiLieBiaoPanel* panel, const Rect& place = {{0, 100}, {580, 540}}) {
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     std::vector<const Node*> parts;
     for (const char* name : {"Image_JingLingXiBie", "Label_MingZi", "Image_XingGe", "Image_9", "Image_JingLingJieShu",
                              "Image_JingLingWeiZhi", "Image_JingYanTiaoBeiJing", "BitmapLabel_JingYanZhi",
@@ -251,16 +249,8 @@ void expectReadable(ZhuangBeiLieBiaoPanel* panel, const Rect& place = {{0, 100},
     }
     for (const Button* button : panel->equipmentButtons()) parts.push_back(button);
     for (const Button* button : panel->weiZhiButtons()) parts.push_back(button);
-    for (const Node* one : parts) {
-        ASSERT_NE(one, nullptr);
-        for (const Node* other : parts) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        const Rect part = box(one);
-        EXPECT_TRUE(place.contains(part.origin) && place.contains({part.right(), part.top()})) << one->name();
-    }
+    expectApart(parts);
+    expectWithin(parts, place);
 }
 
 TEST_F(ZhuangBeiLieBiaoPanelTest, EachPartCanBeRead) {

@@ -20,6 +20,7 @@
 #include "screens/common/tiles/JingLingTouXiangPanel.h"
 #include "screens/pets/views/JingLingHeChengPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
@@ -141,9 +142,6 @@ TEST_F(PetComposeViewTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
     View* view = open();
     view->updateViewWithPet(fragment(kShort), 1);
     runFor(0.2);
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     const Node* parts[] = {view->fragmentTile(),          view->petTile(),
                            view->requirementTile(),       view->labelMingZi(),
                            view->labelMingZiNew(),        view->find("Panel_XiBie"),
@@ -151,18 +149,10 @@ TEST_F(PetComposeViewTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
                            view->find("Label_SuoXu"),     view->imageSuiPianBuZu(),
                            view->showPetFrom(),           view->buttonHeCheng()};
     // The list column lies left of x 190, the tabs below y 110.
-    const Rect free{{190, 110}, {946, 530}};
-    for (const Node* one : parts) {
-        for (const Node* other : parts) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        const Rect part = box(one);
-        EXPECT_TRUE(free.contains(part.origin) && free.contains({part.right(), part.top()})) << one->name();
-    }
+    expectApart(parts);
+    expectWithin(parts, {{190, 110}, {946, 530}});
     // Without a fragment, the notice takes the place of the parts that are hidden.
-    EXPECT_FALSE(box(view->imageMeiYouSuiPian()).intersects(box(view->buttonHeCheng())));
+    EXPECT_FALSE(overlap(worldBoxOf(view->imageMeiYouSuiPian()), worldBoxOf(view->buttonHeCheng())));
 }
 
 TEST_F(PetComposeViewTest, TooFewFragmentsAreRefusedWithoutARequest) {

@@ -10,6 +10,7 @@
 #include "screens/common/PetSprite.h"
 #include "screens/pets/views/JingLingDongHuaPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
@@ -163,9 +164,6 @@ TEST_F(PetHeaderViewTest, TheHeaderIsLaidOutSoThatEachPartCanBeRead) {
     EXPECT_FLOAT_EQ(header->scaleX(), 1);
 
     // Nothing overlaps, and nothing reaches the information view at the right.
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     const Node* parts[] = {header->PanelXiBie(),
                            header->labelMingZi(),
                            header->find("BitmapLabel_LV"),
@@ -177,17 +175,11 @@ TEST_F(PetHeaderViewTest, TheHeaderIsLaidOutSoThatEachPartCanBeRead) {
                            header->labelFeature(),
                            header->buttonReBorn(),
                            change};
-    for (const Node* one : parts) {
-        for (const Node* other : parts) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        EXPECT_LE(box(one).right(), 610) << one->name();
-    }
+    expectApart(parts);
+    for (const Node* one : parts) EXPECT_LE(worldBoxOf(one).right(), 610) << one->name();
     // The buttons stand clear of the panel that the views slide in over.
     for (const Node* button : {static_cast<const Node*>(header->buttonReBorn()), static_cast<const Node*>(change)}) {
-        EXPECT_LE(box(button).right(), 580) << button->name();
+        EXPECT_LE(worldBoxOf(button).right(), 580) << button->name();
     }
     EXPECT_FALSE(hasLogged("not found")) << log();
 }

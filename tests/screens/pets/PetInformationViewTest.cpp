@@ -23,6 +23,7 @@
 #include "screens/common/tiles/ZhuangBeiTuBiaoPanel.h"
 #include "screens/pets/views/JingLingXinXiPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
@@ -331,9 +332,6 @@ TEST_F(PetInformationViewTest, TheViewShowsTheStatsHopsAndReadsWithoutOverlaps) 
     EXPECT_FALSE(view->panelXinXiSecond()->isVisible());
 
     // Slots, stats and texts stay clear of each other and inside the area that the screen slides views in.
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     std::vector<const Node*> parts{stats, view->labelChengZhangZhi(), view->find("Label_ChengZhang"),
                                    view->find("Label_JiNeng"), view->find("Label_ZhuangBei")};
     for (const Widget* slot : view->skillPanels()) parts.push_back(slot);
@@ -341,18 +339,8 @@ TEST_F(PetInformationViewTest, TheViewShowsTheStatsHopsAndReadsWithoutOverlaps) 
     view->updatePetAttribute(shown, false);
     parts.push_back(talent(view, 0));
     parts.push_back(view->find("Image_TeXing"));
-    for (const Node* one : parts) {
-        ASSERT_NE(one, nullptr);
-        for (const Node* other : parts) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        EXPECT_GE(box(one).left(), 600) << one->name();
-        EXPECT_LE(box(one).right(), 1140) << one->name();
-        EXPECT_GE(box(one).bottom(), 100) << one->name();
-        EXPECT_LE(box(one).top(), 600) << one->name();
-    }
+    expectApart(parts);
+    expectWithin(parts, {{600, 100}, {540, 500}});
     EXPECT_FALSE(hasLogged("not found")) << log();
     EXPECT_FALSE(hasLogged("[Error]")) << log();
 }

@@ -20,6 +20,7 @@
 #include "screens/common/tiles/JiNengTuBiaoPanel.h"
 #include "screens/skills/SkillHeChengPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
@@ -506,9 +507,6 @@ TEST_F(SkillComposeTabTest, TheChipsHolderJumpsAndComesBack) {
 TEST_F(SkillComposeTabTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
     Panel* panel = open(kShort);
     runFor(0.2);
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     const Node* parts[] = {panel->chipIcon(),
                            panel->bookIcon(),
                            panel->imageXiBie(),
@@ -526,16 +524,12 @@ TEST_F(SkillComposeTabTest, TheViewIsLaidOutSoThatEachPartCanBeRead) {
     // The screen's back button keeps the top left corner, its tabs the bottom right.
     const Rect backButton{{0, 570}, {140, 70}};
     const Rect tabs{{640, 0}, {496, 110}};
+    expectApart(parts);
     for (const Node* one : parts) {
         ASSERT_NE(one, nullptr);
-        for (const Node* other : parts) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        const Rect part = box(one);
+        const Rect part = worldBoxOf(one);
         EXPECT_TRUE(Rect({0, 0}, {1136, 640}).contains(part.origin)) << one->name();
-        EXPECT_FALSE(part.intersects(backButton) || part.intersects(tabs)) << one->name();
+        EXPECT_FALSE(overlap(part, backButton) || overlap(part, tabs)) << one->name();
     }
     // The flying icons meet the holders' icons.
     EXPECT_EQ(panel->chipIcon()->anchorPoint(), (Vec2{0.5F, 0.5F}));

@@ -25,6 +25,7 @@
 #include "screens/skills/SkillFrameworkPanel.h"
 #include "screens/skills/SkillLieBiaoPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Touching.h"
 
@@ -565,7 +566,7 @@ TEST_F(SkillListTabOnANarrowScreenForReviewersTest, TheRightSlotsAndBackingsMove
         SCOPED_TRACE(button);
         EXPECT_TRUE(plate.contains(slot.origin) && plate.contains(slot.origin + slot.size.extent()));
         for (int other = button + 1; other < 4; ++other) {
-            EXPECT_FALSE(slot.intersects(panel_->itemList()[other]->boundingBox())) << other;
+            EXPECT_FALSE(overlap(slot, panel_->itemList()[other]->boundingBox())) << other;
         }
     }
     EXPECT_EQ(tree->find("Image_DiBuGunDongTiao_0_0")->position(), Vec2(378, 62));

@@ -26,6 +26,7 @@
 #include "screens/skills/SkillShengJiPanel.h"
 #include "screens/skills/SkillZhuJueJiNengPanel.h"
 #include "support/GameTest.h"
+#include "support/Layout.h"
 #include "support/RecordedSounds.h"
 #include "support/Tables.h"
 #include "support/Touching.h"
@@ -167,21 +168,11 @@ TEST_F(SkillScreenTest, EachTabOpensWithItsPanelsItsButtonAndTheFirstPet) {
 
 TEST_F(SkillScreenTest, TheBackingIsLaidOutSoThatEachButtonCanBeRead) {
     Panel* panel = open(Panel::Details);
-    const auto box = [](const Node* node) {
-        return transformRect(node->transformToWorld(), {{0, 0}, node->getContentSize()});
-    };
     const Button* buttons[] = {panel->buttonFanHui(), panel->buttonXiangXiXinXi(), panel->buttonHeCheng(),
                                panel->buttonZhuJueJiNeng()};
-    const Rect screen{{0, 0}, Stage::getInstance()->visibleSize()};
-    for (const Node* one : buttons) {
-        for (const Node* other : buttons) {
-            if (one < other) {
-                EXPECT_FALSE(box(one).intersects(box(other))) << one->name() << " and " << other->name();
-            }
-        }
-        const Rect part = box(one);
-        EXPECT_TRUE(screen.contains(part.origin) && screen.contains({part.right(), part.top()})) << one->name();
-    }
+    const Node* parts[] = {buttons[0], buttons[1], buttons[2], buttons[3]};
+    expectApart(parts);
+    expectWithin(parts, {{0, 0}, Stage::getInstance()->visibleSize()});
     // No tab's panel covers them.
     for (const auto open : {&Panel::buttonXiangXiXinXi, &Panel::buttonHeCheng, &Panel::buttonZhuJueJiNeng}) {
         tap((panel->*open)());

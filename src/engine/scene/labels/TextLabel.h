@@ -40,7 +40,6 @@ public:
     void setDimensions(Size size) { change(dimensions_, size); }
     TextAlignment alignment() const { return alignment_; }
     void setAlignment(TextAlignment alignment) { change(alignment_, alignment); }
-    VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
     void setVerticalAlignment(VerticalAlignment alignment) { change(verticalAlignment_, alignment); }
 
     int lineCount() const { return static_cast<int>(rows_.size()); }

@@ -9,7 +9,6 @@ using Tavin::Java::Class;
 
 constexpr Class kFragment{"cn/orvelle/app/UIFragment"};
 constexpr Class kNormalPanel{"cn/orvelle/app/MapViewNormal"};
-constexpr Class kPoint{"com/google/android/gms/maps/model/LatLng"};
 
 }  // namespace
 
@@ -81,10 +80,6 @@ void removeDaoguan() {
 
 void addMissionQiPaoByHandler() {
     staticFragment().call("addMissionQiPaoByHandler", "()V");
-}
-
-void refreshUI() {
-    normalPanel().call("refreshUI", "()V");
 }
 
 void showMessage(const std::string& message) {
@@ -176,16 +171,6 @@ void setCityName(const Ref& city, const std::string& name) {
 
 void setCityProvinceName(const Ref& city, const std::string& name) {
     city.call("setProvinceName", "(Ljava/lang/String;)V", name);
-}
-
-void setCityLocation(const Ref& city, double latitude, double longitude) {
-    if (!city) return;
-    city.call("setLocation", "(Lcom/google/android/gms/maps/model/LatLng;)V",
-              kPoint.construct("(DD)V", latitude, longitude));
-}
-
-void setCityDirectGoverned(const Ref& city) {
-    city.call("setDirectGovernedCity", "(Z)V", true);
 }
 
 }  // namespace Quillmoor::MapJava

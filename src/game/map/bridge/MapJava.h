@@ -41,7 +41,6 @@ void addMissionQiPaoByHandler();
 
 // The normal panel
 
-void refreshUI();
 void showMessage(const std::string& message);
 void asyncUploadFavorite(const std::string& snapshot);
 /// Kind 0 accepted, 1 finished.
@@ -77,8 +76,5 @@ CityText readCity(const Ref& city);
 void setCityAddress(const Ref& city, const std::string& address);
 void setCityName(const Ref& city, const std::string& name);
 void setCityProvinceName(const Ref& city, const std::string& name);
-/// A new point made in Java.
-void setCityLocation(const Ref& city, double latitude, double longitude);
-void setCityDirectGoverned(const Ref& city);
 
 }  // namespace Quillmoor::MapJava

@@ -14,15 +14,22 @@ namespace Quillmoor {
 namespace {
 
 constexpr const char* kStamp = "resource/images/LBS/ShengFenYinZhang.png";
+constexpr Vec2 kStampAt{80, 80};
+/// Degrees, counter-clockwise.
+constexpr float kStampTilt = -15;
+constexpr float kStampFontSize = 19;
+constexpr int kStampOutlineWidth = 1;
+/// The middle of the stamp's picture.
+constexpr Vec2 kStampTextAt{30, 37};
 
 /// The speciality's stamp, tilted over the tile's upper right corner.
 Node* stampOf(const std::string& text) {
     ImageView* stamp = ImageView::create(kStamp);
-    stamp->setPosition({80, 80});
-    stamp->setRotation(-15);
-    Text* label = Text::create(text, Config::Font::cch, 19);
-    label->setOutline(Colors::Red, 1);
-    label->setPosition({30, 37});
+    stamp->setPosition(kStampAt);
+    stamp->setRotation(kStampTilt);
+    Text* label = Text::create(text, Config::Font::cch, kStampFontSize);
+    label->setOutline(Colors::Red, kStampOutlineWidth);
+    label->setPosition(kStampTextAt);
     stamp->addChild(label);
     return stamp;
 }

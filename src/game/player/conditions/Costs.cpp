@@ -16,8 +16,11 @@
 namespace Quillmoor {
 namespace {
 
+/// An item's id is its kind followed by five digits.
+constexpr int kIdsPerKind = 100000;
+
 ItemType kindOf(int itemId) {
-    return ItemType{itemId / 100000};
+    return ItemType{itemId / kIdsPerKind};
 }
 
 template <class Row>

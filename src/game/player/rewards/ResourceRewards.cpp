@@ -15,11 +15,17 @@ namespace {
 /// Only these are received by level; 5 and 9 are currencies that only the table names.
 constexpr std::array kScaledByLevel{Reputation::kGold, Reputation::kDiamonds, 5, Reputation::kEnergy, 9};
 
+constexpr const char* kCountFont = "HelveticaNeue-Bold";
+constexpr float kCountFontSize = 21;
+constexpr int kCountOutlineWidth = 3;
+/// The tile's lower right corner, inside its frame.
+constexpr Vec2 kCountAt{99, 4};
+
 Node* countLabel(int count) {
-    Text* label = Text::create(std::to_string(count), "HelveticaNeue-Bold", 21.0F);
-    label->setOutline(Colors::Black, 3);
+    Text* label = Text::create(std::to_string(count), kCountFont, kCountFontSize);
+    label->setOutline(Colors::Black, kCountOutlineWidth);
     label->setAnchorPoint({1, 0});
-    label->setPosition({99, 4});
+    label->setPosition(kCountAt);
     return label;
 }
 

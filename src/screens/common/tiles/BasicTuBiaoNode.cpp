@@ -9,6 +9,14 @@
 
 namespace Quillmoor {
 
+void BasicTuBiaoNode::IconParts::bind(Node& tree) {
+    imageTuBiao = tree.find<ImageView>("Image_TuBiao");
+    imageWaiKuang = tree.find<ImageView>("Image_WaiKuang");
+    imageBeiJing = tree.find<ImageView>("Image_BeiJing");
+    imageMask = tree.find<ImageView>("Image_MaskImage");
+    labelShuLiang = tree.find<Text>("Label_ShuLiang");
+}
+
 void BasicTuBiaoNode::show(bool visible, std::initializer_list<Node*> nodes) {
     for (Node* node : nodes) {
         if (node) node->setVisible(visible);

@@ -20,6 +20,17 @@ public:
     void initWithNode(Node* node) { setRoot(node); }
 
 protected:
+    /// The children that the item, skill and equipment layouts share, under their layouts' names.
+    struct IconParts {
+        Retained<ImageView> imageTuBiao;
+        Retained<ImageView> imageWaiKuang;
+        Retained<ImageView> imageBeiJing;
+        Retained<ImageView> imageMask;
+        Retained<Text> labelShuLiang;
+
+        void bind(Node& tree);
+    };
+
     // A tile's layout may lack any child, so each of these takes null.
     static void show(bool visible, std::initializer_list<Node*> nodes);
     /// An empty path leaves the picture as it is.

@@ -46,11 +46,7 @@ bool JiNengTuBiaoPanel::init(Type type) {
 
 void JiNengTuBiaoPanel::initComponents() {
     if (!root()) return;
-    parts_.imageTuBiao = root()->find<ImageView>("Image_TuBiao");
-    parts_.imageWaiKuang = root()->find<ImageView>("Image_WaiKuang");
-    parts_.imageBeiJing = root()->find<ImageView>("Image_BeiJing");
-    parts_.imageMask = root()->find<ImageView>("Image_MaskImage");
-    parts_.labelShuLiang = root()->find<Text>("Label_ShuLiang");
+    parts_.bind(*root());
     parts_.imageXiBie = root()->find<ImageView>("Image_XiBie");
     parts_.imageDengJiDi = root()->find<ImageView>("Image_DengJiDi");
     parts_.imageXuanZhong = root()->find<ImageView>("Image_XuanZhong");

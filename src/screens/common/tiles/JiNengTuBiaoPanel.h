@@ -47,12 +47,7 @@ public:
     void setGrey();
 
     /// The layout's children. Scripts reach each through an accessor pair of its name.
-    struct Parts {
-        Retained<ImageView> imageTuBiao;
-        Retained<ImageView> imageWaiKuang;
-        Retained<ImageView> imageBeiJing;
-        Retained<ImageView> imageMask;
-        Retained<Text> labelShuLiang;
+    struct Parts : IconParts {
         Retained<ImageView> imageXiBie;
         Retained<ImageView> imageDengJiDi;
         Retained<ImageView> imageXuanZhong;

@@ -30,11 +30,7 @@ bool WuPinTuBiaoPanel::init(Type type) {
 
 void WuPinTuBiaoPanel::initComponents() {
     if (!root()) return;
-    parts_.imageTuBiao = root()->find<ImageView>("Image_TuBiao");
-    parts_.imageWaiKuang = root()->find<ImageView>("Image_WaiKuang");
-    parts_.imageBeiJing = root()->find<ImageView>("Image_BeiJing");
-    parts_.imageMask = root()->find<ImageView>("Image_MaskImage");
-    parts_.labelShuLiang = root()->find<Text>("Label_ShuLiang");
+    parts_.bind(*root());
     outline(parts_.labelShuLiang);
     setMaskVisible(false);
     isGrey_ = false;

@@ -45,13 +45,7 @@ public:
     void setSelected(bool /*selected*/) override {}
 
     /// The layout's children. Scripts reach each through an accessor pair of its name.
-    struct Parts {
-        Retained<ImageView> imageTuBiao;
-        Retained<ImageView> imageWaiKuang;
-        Retained<ImageView> imageBeiJing;
-        Retained<ImageView> imageMask;
-        Retained<Text> labelShuLiang;
-    };
+    struct Parts : IconParts {};
     Parts& parts() { return parts_; }
 
 private:

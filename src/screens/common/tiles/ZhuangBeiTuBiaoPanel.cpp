@@ -26,11 +26,7 @@ bool ZhuangBeiTuBiaoPanel::init(Type type) {
 
 void ZhuangBeiTuBiaoPanel::initComponents() {
     if (!root()) return;
-    parts_.imageTuBiao = root()->find<ImageView>("Image_TuBiao");
-    parts_.imageWaiKuang = root()->find<ImageView>("Image_WaiKuang");
-    parts_.imageBeiJing = root()->find<ImageView>("Image_BeiJing");
-    parts_.imageMask = root()->find<ImageView>("Image_MaskImage");
-    parts_.labelShuLiang = root()->find<Text>("Label_ShuLiang");
+    parts_.bind(*root());
     parts_.imageDengJiDi = root()->find<ImageView>("Image_DengJiDi");
     parts_.labelDengJi = root()->find<Text>("Label_DengJi");
     parts_.textXingJi = root()->find<TextWidget>("AtlasLabel_XingJi");

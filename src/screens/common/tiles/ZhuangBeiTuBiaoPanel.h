@@ -46,12 +46,7 @@ public:
     void scale(float factor);
 
     /// The layout's children. Scripts reach each through an accessor pair of its name.
-    struct Parts {
-        Retained<ImageView> imageTuBiao;
-        Retained<ImageView> imageWaiKuang;
-        Retained<ImageView> imageBeiJing;
-        Retained<ImageView> imageMask;
-        Retained<Text> labelShuLiang;
+    struct Parts : IconParts {
         Retained<ImageView> imageDengJiDi;
         Retained<ImageView> imageStair;
         Retained<Text> labelDengJi;

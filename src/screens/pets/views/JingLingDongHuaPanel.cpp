@@ -7,7 +7,6 @@
 #include "core/services/DeviceManager.h"
 #include "core/services/Sounds.h"
 #include "core/tables/Resources.h"
-#include "core/timers/AddNum.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
@@ -159,7 +158,7 @@ void JingLingDongHuaPanel::updateWithData(PetModel* pet) {
     if (!pet_ || shownRaceId_ != pet->raceId()) {
         showNewSpecies(pet);
     } else {
-        rollPower(pet->getFinalFightingPower());
+        power_.rollTo(*this, labelZhanDouLi_, pet->getFinalFightingPower(), true);
     }
     showNature(*pet);
     FontJingLingDengJi_->setText(std::to_string(pet->level()));
@@ -169,8 +168,6 @@ void JingLingDongHuaPanel::updateWithData(PetModel* pet) {
 }
 
 void JingLingDongHuaPanel::showNewSpecies(PetModel* pet) {
-    shownPower_ = -1;
-    if (AddNum* roller = powerRoller_.get()) roller->removeFromParent();
     nodeSprite_->removeAllChildren();
     petSprite_ = PetSprite::createWithModel(pet, true);
     petSprite_->setScale(kSpriteScale);
@@ -179,8 +176,7 @@ void JingLingDongHuaPanel::showNewSpecies(PetModel* pet) {
     petSprite_->playAnimationWithEaseForever();
     petSpriteEffect(petSprite_);
 
-    shownPower_ = pet->getFinalFightingPower();
-    labelZhanDouLi_->setText(std::to_string(shownPower_));
+    power_.show(labelZhanDouLi_, pet->getFinalFightingPower());
 
     const RaceModel& race = *pet->race();
     if (const FactionModel* faction = pet->factionModel()) imageXiBie_->setPicture(faction->icon());
@@ -191,17 +187,6 @@ void JingLingDongHuaPanel::showNewSpecies(PetModel* pet) {
         playSound(Sound::kButton);
         Utils::Dialog::showAttributeDialog();
     });
-}
-
-void JingLingDongHuaPanel::rollPower(int power) {
-    newPower_ = power;
-    // A roll that is still turning would end on its own figure after this one.
-    if (AddNum* running = powerRoller_.get()) running->removeFromParent();
-    AddNum* roller = AddNum::create();
-    powerRoller_ = roller;
-    addChild(roller);
-    roller->openNumChange(shownPower_, newPower_, labelZhanDouLi_, powerRollState_, true);
-    shownPower_ = newPower_;
 }
 
 void JingLingDongHuaPanel::showNature(const PetModel& pet) {

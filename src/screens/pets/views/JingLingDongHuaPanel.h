@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/timers/AddNum.h"
 #include "core/ui/UIWidget.h"
+#include "screens/common/FightingPowerRoll.h"
 
 namespace Tavin {
 class Button;
@@ -50,7 +50,7 @@ public:
     /// The button that opens the nature-change dialog, above the rebirth button.
     Button* buttonGaiZao() const { return buttonGaiZao_; }
     /// The fighting power shown last, -1 until one has been shown for the species.
-    int shownPower() const { return shownPower_; }
+    int shownPower() const { return power_.shown(); }
 
 private:
     void bindChildren();
@@ -58,7 +58,6 @@ private:
     void fitNarrowScreen();
     void addTacticsBox();
     void showNewSpecies(PetModel* pet);
-    void rollPower(int power);
     void showNature(const PetModel& pet);
     void openNatureDialog() const;
     void openChangeNatureDialog() const;
@@ -79,11 +78,7 @@ private:
     /// The species of the sprite shown.
     std::string shownRaceId_;
     Retained<PetSprite> petSprite_;
-    int shownPower_ = -1;
-    int newPower_ = 0;
-    /// Written by the rolling number of the power label.
-    std::string powerRollState_ = AddNum::kStop;
-    Weak<AddNum> powerRoller_;
+    FightingPowerRoll power_;
 };
 
 }  // namespace Quillmoor
