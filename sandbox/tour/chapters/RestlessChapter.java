@@ -56,6 +56,8 @@ public final class RestlessChapter extends Playing {
     private static final int PATIENCE_AT_THE_DOOR = 40;
     /** Steps without a change of screen that count as stuck for good. */
     private static final int STEPS_OF_A_STUCK_GAME = 4000;
+    /** Steps with nothing to touch on the game's view while it is in front: longer than any reply is held. */
+    private static final int STEPS_WITH_NOTHING_TO_TOUCH = 1000;
     private static final int STEPS_BETWEEN_LOOKS_AT_THE_LOG = 1000;
     private static final int STEPS_BETWEEN_REPORTS = 10_000;
     private static final int SECONDS_TO_SETTLE = 3;
@@ -82,6 +84,7 @@ public final class RestlessChapter extends Playing {
     private String lastScreens = "";
     private int stepsOnThisScreen;
     private int stepsAtTheDoor;
+    private int stepsWithNothingToTouch;
     private List<Integer> features;
 
     private record Touchable(float across, float down, boolean isField, String name) {}
@@ -167,6 +170,8 @@ public final class RestlessChapter extends Playing {
 
     private void actInTheGame() {
         List<Touchable> touchables = touchables();
+        stepsWithNothingToTouch = touchables.isEmpty() ? stepsWithNothingToTouch + 1 : 0;
+        expect("something to touch on " + lastScreens, stepsWithNothingToTouch < STEPS_WITH_NOTHING_TO_TOUCH);
         int choice = random.nextInt(100);
         if (isAtTheDoor() && stepsAtTheDoor > PATIENCE_AT_THE_DOOR) {
             comeIn();
