@@ -252,6 +252,11 @@ public abstract class Chapter {
         return List.copyOf(launch.lines());
     }
 
+    /** The lines so far that fail the chapter, as the tour counts them at its end. */
+    protected final List<String> faults() {
+        return launch.journal.faults();
+    }
+
     protected final void snapshot(String step) {
         launch.snapshot(step);
     }

@@ -57,3 +57,38 @@ function tour.placeOnScreen(path)
     local screen = tv.Stage:getInstance():visibleSize()
     return centre.x / screen.width .. " " .. 1 - centre.y / screen.height
 end
+
+-- The shown widgets that take touches, a line each: the centre as in placeOnScreen, "field" or "widget", and the
+-- name. Only those whose centre lies on the screen.
+function tour.touchables()
+    local lines = {}
+    local screen = tv.Stage:getInstance():visibleSize()
+    local function visit(node)
+        for _, child in ipairs(node:children()) do
+            if child:isVisible() then
+                if child.isTouchEnabled and child:isTouchEnabled() then
+                    local size = child:getContentSize()
+                    local centre = child:toWorld({x = size.width / 2, y = size.height / 2})
+                    local across, down = centre.x / screen.width, 1 - centre.y / screen.height
+                    if across >= 0 and across <= 1 and down >= 0 and down <= 1 then
+                        local kind = child.isEditing and "field" or "widget"
+                        lines[#lines + 1] = ("%.4f %.4f %s %s"):format(across, down, kind, child:name())
+                    end
+                end
+                visit(child)
+            end
+        end
+    end
+    visit(tour.scene())
+    return table.concat(lines, "\n")
+end
+
+-- The names of the running scene's shown children, which are the screens and dialogs open on it; the class of one
+-- that has no name.
+function tour.screens()
+    local names = {}
+    for _, child in ipairs(tour.scene():children()) do
+        if child:isVisible() then names[#names + 1] = child:name() ~= "" and child:name() or tv.typeOf(child) end
+    end
+    return table.concat(names, " ")
+end

@@ -59,6 +59,9 @@ public final class TavinEngine {
     /** Draws a frame into a PNG file. */
     public static native boolean nativeCapture(String path);
 
+    /** How many engine objects exist, for finding leaks. */
+    public static native long nativeLiveObjects();
+
     /** Runs Lua, and answers the text that it returns; null when it fails or returns none. */
     public static native String nativeRunScript(String script);
 }

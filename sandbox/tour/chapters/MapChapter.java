@@ -14,6 +14,7 @@ public final class MapChapter extends Playing {
         return List.of(() -> {
             enterTheMap();
             scan();
+            huntAndComeBack();
             catchThePet();
             travelAndComeBack();
             tradeAtTheMarket();
@@ -46,6 +47,19 @@ public final class MapChapter extends Playing {
         long pushed = lines().stream().filter(line -> line.contains("setPetPOI(") && line.endsWith(", 501)")).count();
         expectEqual("the pushes of the pet 501", pushed, 2L);
         snapshot("scanned");
+    }
+
+    /** The hunt's panel steps in front of the map, and closing it gives the map back. */
+    private void huntAndComeBack() {
+        onUiThread(() -> map().press("hunt"));
+        // The panel's run and the panel itself each step in front.
+        waitForCall("exitMapForMark()");
+        waitForCall("exitMapForMark()");
+        waitForGone("LoadingView");
+        seconds(0.5);
+        tap("gui.ui.lbs.hunt.HuntPanel/Button_Close");
+        waitForCall("enterMap(1)");
+        expect("the map to be in front", !map().scene().isCovered());
     }
 
     /** A click on the marker: the map steps aside for the game's view, which opens the place's panel. */

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Object.h"
 #include "engine/io/Files.h"
 #include "engine/java/Entry.h"
 #include "engine/render/Image.h"
@@ -112,6 +113,10 @@ JNIEXPORT jboolean Java_cn_orvelle_app_TavinEngine_nativeCapture(JNIEnv* env, jc
         const Image screen = MainThread::call([] { return Stage::getInstance()->capture(); });
         return !screen.empty() && screen.savePng(Java::textOf(env, path));
     });
+}
+
+JNIEXPORT jlong Java_cn_orvelle_app_TavinEngine_nativeLiveObjects(JNIEnv*, jclass) {
+    return Java::guarded([] { return static_cast<jlong>(Object::liveCount()); });
 }
 
 JNIEXPORT jstring Java_cn_orvelle_app_TavinEngine_nativeRunScript(JNIEnv* env, jclass, jstring script) {

@@ -266,6 +266,45 @@ TEST_F(MapViewTest, ATreasureIsAskedForOnceAndItsRewardsShownOrWhatWentWrongTold
     }
 }
 
+TEST_F(MapViewTest, ATapThatOpensNoPanelGivesTheMapBackUnlessThePlayerHasLeftIt) {
+    signInAsAdvanced();
+    setRows<SettingModel>("[]");
+    map().enterLBS();
+    struct Case {
+        const char* story;
+        Retained<BasicPOIModel> place;
+        std::function<void()> reply;
+        bool opensAPanel;
+    };
+    const Case cases[] = {
+        {"an event, whose panel opens", EventPOIModel::createWithString(R"({"lat": 1, "lng": 2})"), [] {}, true},
+        {"a market that neither opens nor asks",
+         MarketPOIModel::createWithString(R"({"type": 2, "data": {"id": 5, "lat": 25, "lng": 113}})"), [] {}, false},
+        {"a soul that is not the player's", BossPOIModel::createWithString(R"({"id": 31, "lat": 11, "lng": 12})"),
+         [] {}, false},
+        {"a treasure that is not there", TreasurePOIModel::createWithString(R"({"id": "t999", "lat": -3, "lng": 1})"),
+         [] {}, false},
+        {"a refused sweep",
+         PetPOIModel::createWithString(R"({"lat": 1, "lng": 2, "mpid": "1009", "star": 4, "aid": 3, "scanId": "s5"})"),
+         [this] { refuseNext("scan/sweep", 9, "這裡不能掃蕩"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        push({c.place});
+        c.reply();
+        java_.forgetCalls();
+        tap();
+        EXPECT_EQ(callsTo("exitMapForMark"), 1U);
+        EXPECT_EQ(callsTo("enterMap"), c.opensAPanel ? 0U : 1U);
+    }
+
+    map().exitLBS(true);
+    push({BossPOIModel::createWithString(R"({"id": 31, "lat": 11, "lng": 12})")});
+    java_.forgetCalls();
+    tap();
+    EXPECT_EQ(callsTo("enterMap"), 0U) << "The refusal comes after the player has gone home";
+}
+
 TEST_F(MapViewTest, ThePanelsOfTheButtonsOpenOverTheMapEachInARunOfItsOwn) {
     signInAsAdvanced();
     struct Case {

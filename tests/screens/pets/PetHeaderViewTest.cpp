@@ -138,9 +138,10 @@ TEST_F(PetHeaderViewTest, TheNatureTheChangeButtonAndTheFactionOpenTheirDialogs)
     scene()->find("gui.ui.dialogs.CharacterDialog")->removeFromParent();
 
     tap(header->PanelXiBie());
-    EXPECT_NE(scene()->find("AttributeDialog"), nullptr);
+    ASSERT_NE(scene()->find("AttributeDialog"), nullptr);
     EXPECT_EQ(sounds.effects.size(), 2U);
-    scene()->find("AttributeDialog")->removeFromParent();
+    tap(scene()->find("AttributeDialog")->find("Image_Chart"));
+    EXPECT_EQ(scene()->find("AttributeDialog"), nullptr) << "A tap anywhere on the chart closes it";
 
     tap(header->buttonGaiZao());
     const Node* dialog = scene()->find("gui.ui.dialogs.ChangeCharacterDialog");

@@ -48,6 +48,12 @@ LuaManager& scripts() {
     return *LuaManager::getInstance();
 }
 
+/// The map steps aside before a place's panel is made. When none comes it must come back, or the player is left
+/// before the engine's empty view with no way out. Not once the player has left the map meanwhile.
+void giveMapBack() {
+    if (map().isOnMap()) map().hideTavin();
+}
+
 /// The reward list of a reply; null when the data holds none that can be read.
 RewardList* rewardsOf(NetworkResponse* reply) {
     const JsonView rewards = reply->data()["reward"];
@@ -75,9 +81,7 @@ void MapView::didSelectAnnotationView(int index) {
 
 void MapView::showAnnotationDetailView(BasicPOIModel* place) {
     if (!place) return;
-    const auto show = [this](Node* node) {
-        if (node) showNode(node);
-    };
+    const auto show = [this](Node* node) { node ? showNode(node) : giveMapBack(); };
     switch (place->modelType()) {
         case POIModelType::Pet: {
             auto* pet = dynamic_cast<PetPOIModel*>(place);
@@ -91,7 +95,7 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
         case POIModelType::Event:
             scripts().pushObject("[model]EventPOI", place);
             return show(scripts().loadNodeFromFile("gui/ui/lbs/Event"));
-        case POIModelType::Nest: logLine("****************:to enter nest"); return;
+        case POIModelType::Nest: logLine("****************:to enter nest"); return giveMapBack();
         case POIModelType::Mall:
             scripts().pushObject("[model]MallPOI", place);
             return show(scripts().loadNodeFromFile("gui/ui/mall/MysteryMall"));
@@ -101,7 +105,7 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
             if (market->marketPoiType() == static_cast<int>(MarketPOIModel::Opening::Ask)) return showAskMarketDialog();
             if (market->marketPoiType() == static_cast<int>(MarketPOIModel::Opening::Panel))
                 return show(scripts().loadNodeFromFile("gui/ui/lbs/LBSMarket.lua"));
-            return;
+            return giveMapBack();
         }
         case POIModelType::Mission: {
             const auto* mission = dynamic_cast<const MissionPOIModel*>(place);
@@ -134,6 +138,7 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
         case POIModelType::None: break;
     }
     logLine("****************:to enter nothing");
+    giveMapBack();
 }
 
 void MapView::sweep(const PetPOIModel& pet) {
@@ -150,9 +155,9 @@ void MapView::sweep(const PetPOIModel& pet) {
     // A refused sweep is dropped without a word; a sweep takes no marker away.
     NetworkManager::getInstance()->get(kSweepRequest, {{"aid", pet.appearId()}, {"scanId", pet.scanId()}},
                                        [](NetworkResponse* reply) {
-                                           if (!reply->succeeded()) return;
+                                           if (!reply->succeeded()) return giveMapBack();
                                            RewardList* rewards = rewardsOf(reply);
-                                           if (!rewards) return;
+                                           if (!rewards) return giveMapBack();
                                            rewards->recieveRewards();
                                            scripts().pushObject("[model]LBSSweepReward", rewards);
                                            map().showTavin(false, [] {
@@ -166,7 +171,10 @@ void MapView::sweep(const PetPOIModel& pet) {
 void MapView::addSoul(const std::string& bossSoulId) {
     NetworkManager::getInstance()->get(kSoulRequest, {{"soul", bossSoulId}}, [bossSoulId](NetworkResponse* reply) {
         MapView* view = getInstance();
-        if (!reply->succeeded() || reply->data().isNull()) return view->showMessage(reply->message());
+        if (!reply->succeeded() || reply->data().isNull()) {
+            giveMapBack();
+            return view->showMessage(reply->message());
+        }
         BossManager::getInstance()->initWithJson(reply->data());
         if (Node* node = scripts().loadNodeFromFile("gui/ui/lbs/boss/SoulInfo.lua", {bossSoulId, kSoulJustFound}))
             view->showNode(node);
@@ -175,13 +183,17 @@ void MapView::addSoul(const std::string& bossSoulId) {
 }
 
 void MapView::findTreasure(BasicPOIModel& treasure) {
-    if (std::abs(treasure.latitude()) < kTakenTreasure) return;
+    if (std::abs(treasure.latitude()) < kTakenTreasure) return giveMapBack();
     // Asked for once: a second tap finds it taken, whatever the server answers.
     treasure.set_latitude(0);
     NetworkManager::getInstance()->get(kTreasureRequest, {{"id", treasure.id()}}, [](NetworkResponse* reply) {
-        if (!reply->succeeded()) return getInstance()->showMessage(reply->message());
+        if (!reply->succeeded()) {
+            giveMapBack();
+            return getInstance()->showMessage(reply->message());
+        }
         RewardList* rewards = rewardsOf(reply);
         if (!rewards) {
+            giveMapBack();
             Utils::Tavin2d::showMessage("数据出错");
             return;
         }

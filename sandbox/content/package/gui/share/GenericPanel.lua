@@ -28,7 +28,12 @@ local function create(module, ...)
     panel:setName(module)
     panel.parts.Label_Title:setText(module)
     panel.parts.Label_Arguments:setText(table.concat(arguments, ", "))
-    panel.parts.Button_Close:onTap(function() panel:removeFromParent() end)
+    panel.parts.Button_Close:onTap(function()
+        panel:removeFromParent()
+        -- Opened over the map, the panel gives the map back, as the app's own do.
+        local map = qm.MapManager:getInstance()
+        if map:isOnMap() then map:hideTavin() end
+    end)
     return panel
 end
 

@@ -25,11 +25,12 @@ function Market:addLine(line)
     local row = tv.readLayout("gui/ui/lbs/LBSMarketRow.json")
     row:setName("Goods_" .. id)
     if line:item() then row:find("Node_Icon"):addChild(line:item():getIconNode()) end
+    -- The market's lines may have been read again since the row was made, so the line is looked up afresh.
     row:find("Button_Buy"):onTap(function()
-        if market:buyItem(id) then self:showLine(row, line) else utils.showMessage("現在買不了") end
+        if market:buyItem(id) then self:showLine(row, market:getItem(id)) else utils.showMessage("現在買不了") end
     end)
     row:find("Button_Sell"):onTap(function()
-        if market:sellItem(id) then self:showLine(row, line) else utils.showMessage("現在賣不了") end
+        if market:sellItem(id) then self:showLine(row, market:getItem(id)) else utils.showMessage("現在賣不了") end
     end)
     self:showLine(row, line)
     self.parts.List_Goods:addItem(row)

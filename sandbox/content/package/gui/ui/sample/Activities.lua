@@ -53,6 +53,7 @@ function Activities:claim()
     local achievement = claimable()
     if not achievement then return end
     qm.AchievementManager:getInstance():recieveAchievement(achievement:id(), function(rewards, message)
+        if not tv.isAlive(self) then return end
         self.claimed = #rewards:rewards() > 0 and rewardText(rewards) or message
         self:showAchievement()
     end)
@@ -93,6 +94,8 @@ function Activities:draw()
         local data = reply:data()
         if not data then return end
         qm.UserManager:getInstance():user():initLottoryWithJson(data)
+        -- The draw is the player's even when the panel has been closed meanwhile.
+        if not tv.isAlive(self) then return end
         self.drawn = rewardText(qm.RewardList:createWithJson(data.reward))
         self:showDraw()
     end)
@@ -112,11 +115,15 @@ local function create()
     select(2, row(panel, "Row_Boss")):onTap(function() panel:fightBoss() end)
     select(2, row(panel, "Row_Draw")):onTap(function() panel:draw() end)
 
+    -- The answers may come after the panel has been closed.
     qm.BossManager:getInstance():downLoadAll(function()
+        if not tv.isAlive(panel) then return end
         panel.bossAsked = true
         panel:showBoss()
     end)
-    qm.LotteryManager:getInstance():downloadLotteryInfo(function() panel:showDraw() end)
+    qm.LotteryManager:getInstance():downloadLotteryInfo(function()
+        if tv.isAlive(panel) then panel:showDraw() end
+    end)
     panel:reload()
     -- A fight changes the boss from a scene above this one.
     panel:schedule("reload", SECONDS_BETWEEN_RELOADS, function() panel:reload() end)
