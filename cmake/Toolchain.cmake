@@ -9,6 +9,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 # char is unsigned on phones. Fused multiply-adds would make a battle's numbers depend on the processor.
 add_compile_options(-funsigned-char -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 
+# Once GCC 12 inlines the copies of short strings at -O2, it warns of writes past their inner buffer that never happen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
+endif()
+
 if(NOT QUILLMOOR_TESTS)
     set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 endif()

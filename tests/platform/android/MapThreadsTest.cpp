@@ -213,7 +213,8 @@ TEST_F(MapThreads, TheJavaMapsEntriesAnswerAtOnceWhileTheMainThreadPushesReloads
     playFor(1);
 
     // The queued work has run on the main thread, each once.
-    EXPECT_EQ(java_.callsTo("enterMap").size(), 2U) << "Entering, and nativeHideTavin";
+    EXPECT_EQ(java_.callsTo("enterMap").size(), 3U)
+        << "Entering, nativeHideTavin, and the map given back after the treasure, which the server does not know";
     for (const char* request : {"scan/travelcancel", "favorite/icon", "friend/near"}) {
         EXPECT_EQ(server_.requests(request).size(), 1U) << request;
     }
