@@ -7,6 +7,7 @@
 #include "core/script/LuaManager.h"
 #include "core/tables/SettingModel.h"
 #include "game/map/MapManager.h"
+#include "game/map/bridge/MapData.h"
 #include "game/map/missions/LBSMissionManager.h"
 #include "game/map/poi/EventPOIModel.h"
 #include "game/map/poi/MallPOIModel.h"
@@ -329,6 +330,24 @@ TEST_F(MapViewTest, ThePanelsOfTheButtonsOpenOverTheMapEachInARunOfItsOwn) {
     view().showMarket();
     runFor(0.3);
     EXPECT_NE(scene()->find("LBSMarket"), nullptr);
+
+    // A panel whose script fails gives the map back, and so does a purchase of energy.
+    map().enterLBS();
+    for (const char* panel : {"gui.ui.lbs.NestAll", "gui.ui.buy.QuickBuy"}) {
+        SCOPED_TRACE(panel);
+        lua<bool>(formatText(R"(package.loaded["%s"] = nil
+                                package.preload["%s"] = function() error("broken") end
+                                return true)",
+                             panel, panel));
+    }
+    for (void (*open)() : {+[] { view().showNest(); }, +[] { MapData::getInstance()->buyEnergy(); }}) {
+        java_.forgetCalls();
+        open();
+        runFor(0.3);
+        EXPECT_EQ(callsTo("exitMapForMark"), 1U);
+        EXPECT_EQ(callsTo("enterMap"), 1U);
+        EXPECT_THAT(takeScriptErrors(), ::testing::HasSubstr("broken"));
+    }
 
     view().showUserInfo("9001'");
     EXPECT_EQ(argumentsOfPanel("gui.ui.friend.OtherUserInfo"), "9001', true, true");

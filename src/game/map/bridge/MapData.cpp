@@ -2,9 +2,9 @@
 
 #include "core/script/LuaManager.h"
 #include "engine/java/Activity.h"
-#include "engine/scene/Stage.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapJava.h"
+#include "game/map/view/PanelsOverTheMap.h"
 
 namespace Quillmoor {
 namespace {
@@ -97,9 +97,7 @@ void MapData::gotoVirtualPosition(double latitude, double longitude) {
 void MapData::buyEnergy() {
     MapManager::getInstance()->showTavin(false, [] {
         logLine("MapData buyEnergy");
-        Node* purchase = LuaManager::getInstance()->loadNodeFromFile("gui.ui.buy.QuickBuy", {kEnergyPurchase});
-        Node* scene = Stage::getInstance()->runningScene();
-        if (purchase && scene) scene->addChild(purchase);
+        PanelsOverTheMap::add(LuaManager::getInstance()->loadNodeFromFile("gui.ui.buy.QuickBuy", {kEnergyPurchase}));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "game/map/markets/MarketManager.h"
 #include "game/map/poi/BasicPOIModel.h"
 #include "game/map/view/MapView.h"
+#include "game/map/view/PanelsOverTheMap.h"
 #include "game/social/bosses/BossManager.h"
 #include "net/NetworkResponse.h"
 
@@ -23,11 +24,8 @@ MapManager& map() {
     return *MapManager::getInstance();
 }
 
-/// Loads the panel and adds it to the running scene; nothing when the script fails.
 void addPanel(const std::string& module, const Script::Arguments& arguments = {}) {
-    Node* panel = LuaManager::getInstance()->loadNodeFromFile(module, arguments);
-    Node* scene = Stage::getInstance()->runningScene();
-    if (panel && scene) scene->addChild(panel);
+    PanelsOverTheMap::add(LuaManager::getInstance()->loadNodeFromFile(module, arguments));
 }
 
 }  // namespace

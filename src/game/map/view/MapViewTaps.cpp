@@ -14,6 +14,7 @@
 #include "game/map/poi/PetPOIModel.h"
 #include "game/map/poi/PlainPOIModels.h"
 #include "game/map/view/MapView.h"
+#include "game/map/view/PanelsOverTheMap.h"
 #include "game/player/conditions/ConditionList.h"
 #include "game/player/events/EventManager.h"
 #include "game/player/rewards/RewardList.h"
@@ -48,12 +49,6 @@ LuaManager& scripts() {
     return *LuaManager::getInstance();
 }
 
-/// The map steps aside before a place's panel is made. When none comes it must come back, or the player is left
-/// before the engine's empty view with no way out. Not once the player has left the map meanwhile.
-void giveMapBack() {
-    if (map().isOnMap()) map().hideTavin();
-}
-
 /// The reward list of a reply; null when the data holds none that can be read.
 RewardList* rewardsOf(NetworkResponse* reply) {
     const JsonView rewards = reply->data()["reward"];
@@ -81,7 +76,7 @@ void MapView::didSelectAnnotationView(int index) {
 
 void MapView::showAnnotationDetailView(BasicPOIModel* place) {
     if (!place) return;
-    const auto show = [this](Node* node) { node ? showNode(node) : giveMapBack(); };
+    const auto show = [this](Node* node) { node ? showNode(node) : PanelsOverTheMap::giveMapBack(); };
     switch (place->modelType()) {
         case POIModelType::Pet: {
             auto* pet = dynamic_cast<PetPOIModel*>(place);
@@ -95,7 +90,7 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
         case POIModelType::Event:
             scripts().pushObject("[model]EventPOI", place);
             return show(scripts().loadNodeFromFile("gui/ui/lbs/Event"));
-        case POIModelType::Nest: logLine("****************:to enter nest"); return giveMapBack();
+        case POIModelType::Nest: logLine("****************:to enter nest"); return PanelsOverTheMap::giveMapBack();
         case POIModelType::Mall:
             scripts().pushObject("[model]MallPOI", place);
             return show(scripts().loadNodeFromFile("gui/ui/mall/MysteryMall"));
@@ -105,7 +100,7 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
             if (market->marketPoiType() == static_cast<int>(MarketPOIModel::Opening::Ask)) return showAskMarketDialog();
             if (market->marketPoiType() == static_cast<int>(MarketPOIModel::Opening::Panel))
                 return show(scripts().loadNodeFromFile("gui/ui/lbs/LBSMarket.lua"));
-            return giveMapBack();
+            return PanelsOverTheMap::giveMapBack();
         }
         case POIModelType::Mission: {
             const auto* mission = dynamic_cast<const MissionPOIModel*>(place);
@@ -138,7 +133,7 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
         case POIModelType::None: break;
     }
     logLine("****************:to enter nothing");
-    giveMapBack();
+    PanelsOverTheMap::giveMapBack();
 }
 
 void MapView::sweep(const PetPOIModel& pet) {
@@ -155,9 +150,9 @@ void MapView::sweep(const PetPOIModel& pet) {
     // A refused sweep is dropped without a word; a sweep takes no marker away.
     NetworkManager::getInstance()->get(kSweepRequest, {{"aid", pet.appearId()}, {"scanId", pet.scanId()}},
                                        [](NetworkResponse* reply) {
-                                           if (!reply->succeeded()) return giveMapBack();
+                                           if (!reply->succeeded()) return PanelsOverTheMap::giveMapBack();
                                            RewardList* rewards = rewardsOf(reply);
-                                           if (!rewards) return giveMapBack();
+                                           if (!rewards) return PanelsOverTheMap::giveMapBack();
                                            rewards->recieveRewards();
                                            scripts().pushObject("[model]LBSSweepReward", rewards);
                                            map().showTavin(false, [] {
@@ -172,7 +167,7 @@ void MapView::addSoul(const std::string& bossSoulId) {
     NetworkManager::getInstance()->get(kSoulRequest, {{"soul", bossSoulId}}, [bossSoulId](NetworkResponse* reply) {
         MapView* view = getInstance();
         if (!reply->succeeded() || reply->data().isNull()) {
-            giveMapBack();
+            PanelsOverTheMap::giveMapBack();
             return view->showMessage(reply->message());
         }
         BossManager::getInstance()->initWithJson(reply->data());
@@ -183,17 +178,17 @@ void MapView::addSoul(const std::string& bossSoulId) {
 }
 
 void MapView::findTreasure(BasicPOIModel& treasure) {
-    if (std::abs(treasure.latitude()) < kTakenTreasure) return giveMapBack();
+    if (std::abs(treasure.latitude()) < kTakenTreasure) return PanelsOverTheMap::giveMapBack();
     // Asked for once: a second tap finds it taken, whatever the server answers.
     treasure.set_latitude(0);
     NetworkManager::getInstance()->get(kTreasureRequest, {{"id", treasure.id()}}, [](NetworkResponse* reply) {
         if (!reply->succeeded()) {
-            giveMapBack();
+            PanelsOverTheMap::giveMapBack();
             return getInstance()->showMessage(reply->message());
         }
         RewardList* rewards = rewardsOf(reply);
         if (!rewards) {
-            giveMapBack();
+            PanelsOverTheMap::giveMapBack();
             Utils::Tavin2d::showMessage("数据出错");
             return;
         }
