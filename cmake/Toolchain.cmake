@@ -11,7 +11,7 @@ add_compile_options(-funsigned-char -ffp-contract=off -Wall -Wextra -Wno-missing
 
 # Once GCC 12 inlines the copies of short strings at -O2, it warns of writes past their inner buffer that never happen.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
+    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 if(NOT QUILLMOOR_TESTS)

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
-#include <regex>
 
 #include "engine/base/Format.h"
 
@@ -78,11 +77,22 @@ bool writeToDisk(const std::string& path, std::string_view bytes, Access access)
     return file.isOpen() && writeAll(file, bytes) && ::fsync(file.number()) == 0;
 }
 
-/// Whether the file is a draft of `write` from another process than this one.
-bool isForeignDraft(const std::string& name) {
-    static const std::regex kDraftName{R"(.+\.(\d+)-\d+\.tmp)"};
-    std::smatch parts;
-    return std::regex_match(name, parts, kDraftName) && parts[1] != std::to_string(::getpid());
+bool isDecimal(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// Whether the file is a draft of `write`, "NAME.PROCESS-COUNT.tmp", from another process than this one.
+bool isForeignDraft(std::string_view name) {
+    constexpr std::string_view kEnding = ".tmp";
+    if (!name.ends_with(kEnding)) return false;
+    name.remove_suffix(kEnding.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view stamp = name.substr(dot + 1);
+    const auto dash = stamp.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view process = stamp.substr(0, dash);
+    return isDecimal(process) && isDecimal(stamp.substr(dash + 1)) && process != std::to_string(::getpid());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "net/updates/AssetManager.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <memory>
-#include <regex>
 
 #include "core/config/Config.h"
 #include "core/storage/UserPreferences.h"
@@ -36,10 +37,13 @@ std::string temporaryArchive(const char* namePattern) {
     return Utils::Path::fileIn(DataManager::getInstance()->cachePath(), formatText(namePattern, first, second));
 }
 
-/// Whether the file's name is one that `temporaryArchive` gives.
-bool isTemporaryArchive(const std::string& name) {
-    static const std::regex kArchiveName{R"((config_|zip_)\d+_\d+\.zip)"};
-    return std::regex_match(name, kArchiveName);
+/// Whether the file's name is one that `temporaryArchive` gives: the pattern's text around its two numbers.
+bool isTemporaryArchive(std::string_view name) {
+    return std::ranges::any_of(std::array{kConfigArchive, kPackArchive}, [name](std::string_view pattern) {
+        const std::string_view before = pattern.substr(0, pattern.find('%'));
+        const std::string_view after = pattern.substr(pattern.rfind('%') + 2);
+        return name.size() > before.size() + after.size() && name.starts_with(before) && name.ends_with(after);
+    });
 }
 
 /// A failed download counts as an empty archive, and so fails when it is unpacked.
