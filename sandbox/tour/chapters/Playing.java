@@ -75,15 +75,19 @@ abstract class Playing extends Chapter {
 
     /** Taps its way from the home screen to a feature, such as 503, and waits for any spinner to go. */
     protected final void jump(int feature) {
-        String place = lua("""
+        tap("Home/" + placeOf(feature));
+        if (isShown("Home/Panel_Menu")) tap("Home/Panel_Menu/Jump_" + feature);
+        waitForGone("LoadingView");
+    }
+
+    /** The place of the home screen that leads to the feature, itself or through its menu. */
+    protected final String placeOf(int feature) {
+        return lua("""
                 (function()
                     for name, features in pairs(require("gui.ui.home.places")) do
                         for _, id in ipairs(features) do if id == %d then return name end end
                     end
                 end)()""".formatted(feature));
-        tap("Home/" + place);
-        if (isShown("Home/Panel_Menu")) tap("Home/Panel_Menu/Jump_" + feature);
-        waitForGone("LoadingView");
     }
 
     private void retype(String field, String text) {

@@ -256,13 +256,7 @@ public final class RestlessChapter extends Playing {
         // The map has the most to do, so it is chosen more often than one feature in so many.
         int feature = random.nextInt(MAP_ODDS) == 0 ? MAP : pick(features);
         count("feature jumps");
-        String place = lua("""
-                (function()
-                    for name, features in pairs(require("gui.ui.home.places")) do
-                        for _, id in ipairs(features) do if id == %d then return name end end
-                    end
-                end)()""".formatted(feature));
-        tap("Home/" + place);
+        tap("Home/" + placeOf(feature));
         frames(1);
         String entry = "Home/Panel_Menu/Jump_" + feature;
         if (isShown(entry)) tap(entry);
