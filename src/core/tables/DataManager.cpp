@@ -85,7 +85,8 @@ void DataManager::copyChecksumList() const {
     const std::string copy = fileIn(configPath_, "md5.json");
     if (Files::exists(copy)) return;
     // In one step, since a copy cut short by a kill would never be replaced.
-    if (!Files::write(copy, Files::read("Config/md5.json").value_or(""))) logLine("[Error] copy md5.json failed");
+    if (!Files::write(copy, Files::read("Config/md5.json").value_or("")))
+        return logLine("[Error] copy md5.json failed");
     std::puts("[Info] copy md5.json from bundle to lib");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/java/Entry.h"
 #include "game/map/MapManager.h"
 #include "game/map/bridge/MapData.h"
+#include "game/map/bridge/MapJava.h"
 #include "game/map/markets/MarketManager.h"
 #include "platform/android/MapEntries.h"
 #include "platform/android/MapFigures.h"
@@ -140,13 +141,11 @@ JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeSetAirport(JNIEnv* env, jobj
             MainThread::run([] { map().showAirPort(); });
             return;
         }
-        const Java::Ref target = Java::refOf(env, city);
-        target.call("setLocation", "(Lcom/google/android/gms/maps/model/LatLng;)V",
-                    latLng(airPort->latitude, airPort->longitude));
-        target.call("setProvinceName", "(Ljava/lang/String;)V", airPort->provinceName);
-        target.call("setCityName", "(Ljava/lang/String;)V", airPort->cityName);
-        target.call("setAddressInfo", "(Ljava/lang/String;)V", airPort->address);
-        target.call("setDirectGovernedCity", "(Z)V", true);
+        MapJava::setDirectlyGovernedCity(Java::refOf(env, city), {.address = airPort->address,
+                                                                  .cityName = airPort->cityName,
+                                                                  .provinceName = airPort->provinceName,
+                                                                  .latitude = airPort->latitude,
+                                                                  .longitude = airPort->longitude});
         logLine("cppInterface nativeSetAirport coord:%f,%f", airPort->latitude, airPort->longitude);
         logLine("cppInterface nativeSetAirport province:%s", airPort->provinceName);
     });
@@ -159,8 +158,7 @@ JNIEXPORT void Java_cn_orvelle_app_UIFragment_nativeSetLocalCityPosition(JNIEnv*
             map().setPhysicalCoordinate(device->latitude, device->longitude);
         }
         const MapManager::Location device = map().physicalPos();
-        Java::refOf(env, city).call("setLocation", "(Lcom/google/android/gms/maps/model/LatLng;)V",
-                                    latLng(device.latitude, device.longitude));
+        MapJava::setCityLocation(Java::refOf(env, city), device.latitude, device.longitude);
     });
 }
 

@@ -9,6 +9,7 @@ using Tavin::Java::Class;
 
 constexpr Class kFragment{"cn/orvelle/app/UIFragment"};
 constexpr Class kNormalPanel{"cn/orvelle/app/MapViewNormal"};
+constexpr Class kPoint{"com/google/android/gms/maps/model/LatLng"};
 
 }  // namespace
 
@@ -161,16 +162,17 @@ CityText readCity(const Ref& city) {
     return text;
 }
 
-void setCityAddress(const Ref& city, const std::string& address) {
-    city.call("setAddressInfo", "(Ljava/lang/String;)V", address);
+void setCityLocation(const Ref& city, double latitude, double longitude) {
+    city.call("setLocation", "(Lcom/google/android/gms/maps/model/LatLng;)V",
+              kPoint.construct("(DD)V", latitude, longitude));
 }
 
-void setCityName(const Ref& city, const std::string& name) {
-    city.call("setCityName", "(Ljava/lang/String;)V", name);
-}
-
-void setCityProvinceName(const Ref& city, const std::string& name) {
-    city.call("setProvinceName", "(Ljava/lang/String;)V", name);
+void setDirectlyGovernedCity(const Ref& city, const CityText& place) {
+    setCityLocation(city, place.latitude, place.longitude);
+    city.call("setProvinceName", "(Ljava/lang/String;)V", place.provinceName);
+    city.call("setCityName", "(Ljava/lang/String;)V", place.cityName);
+    city.call("setAddressInfo", "(Ljava/lang/String;)V", place.address);
+    city.call("setDirectGovernedCity", "(Z)V", true);
 }
 
 }  // namespace Quillmoor::MapJava

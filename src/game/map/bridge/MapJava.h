@@ -73,8 +73,8 @@ struct CityText {
     double longitude = 0;
 };
 CityText readCity(const Ref& city);
-void setCityAddress(const Ref& city, const std::string& address);
-void setCityName(const Ref& city, const std::string& name);
-void setCityProvinceName(const Ref& city, const std::string& name);
+void setCityLocation(const Ref& city, double latitude, double longitude);
+/// The place's point and its names, in that order, and that the city is governed directly.
+void setDirectlyGovernedCity(const Ref& city, const CityText& place);
 
 }  // namespace Quillmoor::MapJava

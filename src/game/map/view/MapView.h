@@ -80,7 +80,8 @@ public:
     void showBoss();
     /// Asks for a new market, then opens it.
     void showNewMarket();
-    /// Over everything, growing from nothing at the window's centre.
+    /// Over everything, growing from nothing at the window's centre. Without a node, as when its script failed, the
+    /// map comes back.
     void showNode(Node* node);
     /// The Java map's toast.
     void showMessage(const std::string& text);

@@ -84,7 +84,7 @@ void MapView::showNewMarket() {
         Retained<Node> panel = LuaManager::getInstance()->loadNodeFromFile("gui/ui/lbs/LBSMarket.lua");
         map().showTavin(false, [panel] {
             MapView* view = getInstance();
-            if (panel) view->showNode(panel);
+            view->showNode(panel);
             view->removeClickedPOI();
         });
     });
@@ -92,7 +92,7 @@ void MapView::showNewMarket() {
 
 void MapView::showNode(Node* node) {
     Node* scene = Stage::getInstance()->runningScene();
-    if (!node || !scene) return;
+    if (!node || !scene) return PanelsOverTheMap::giveMapBack();
     node->setLocalZOrder(kOverTheMap);
     scene->addChild(node);
     node->setScale(0);

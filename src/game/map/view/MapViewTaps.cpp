@@ -76,7 +76,6 @@ void MapView::didSelectAnnotationView(int index) {
 
 void MapView::showAnnotationDetailView(BasicPOIModel* place) {
     if (!place) return;
-    const auto show = [this](Node* node) { node ? showNode(node) : PanelsOverTheMap::giveMapBack(); };
     switch (place->modelType()) {
         case POIModelType::Pet: {
             auto* pet = dynamic_cast<PetPOIModel*>(place);
@@ -85,27 +84,27 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
             scripts().pushObject("[model]POI", pet);
             Node* node = scripts().loadNodeFromFile("gui/ui/lbs/Pet");
             logLine("****************:to enter pet");
-            return show(node);
+            return showNode(node);
         }
         case POIModelType::Event:
             scripts().pushObject("[model]EventPOI", place);
-            return show(scripts().loadNodeFromFile("gui/ui/lbs/Event"));
+            return showNode(scripts().loadNodeFromFile("gui/ui/lbs/Event"));
         case POIModelType::Nest: logLine("****************:to enter nest"); return PanelsOverTheMap::giveMapBack();
         case POIModelType::Mall:
             scripts().pushObject("[model]MallPOI", place);
-            return show(scripts().loadNodeFromFile("gui/ui/mall/MysteryMall"));
+            return showNode(scripts().loadNodeFromFile("gui/ui/mall/MysteryMall"));
         case POIModelType::Market: {
             const auto* market = dynamic_cast<const MarketPOIModel*>(place);
             if (!market) break;
             if (market->marketPoiType() == static_cast<int>(MarketPOIModel::Opening::Ask)) return showAskMarketDialog();
             if (market->marketPoiType() == static_cast<int>(MarketPOIModel::Opening::Panel))
-                return show(scripts().loadNodeFromFile("gui/ui/lbs/LBSMarket.lua"));
+                return showNode(scripts().loadNodeFromFile("gui/ui/lbs/LBSMarket.lua"));
             return PanelsOverTheMap::giveMapBack();
         }
         case POIModelType::Mission: {
             const auto* mission = dynamic_cast<const MissionPOIModel*>(place);
             if (!mission) break;
-            return show(scripts().loadNodeFromFile(
+            return showNode(scripts().loadNodeFromFile(
                 "gui/ui/lbs/mission/MissionDialog",
                 {kMissionOffered, mission->missionId(), mission->poiName(), mission->targetPoiName(),
                  mission->targetLongitude(), mission->targetLatitude()}));
@@ -113,17 +112,17 @@ void MapView::showAnnotationDetailView(BasicPOIModel* place) {
         case POIModelType::MissionDelivery: {
             const auto* mission = dynamic_cast<const MissionPOIModel*>(place);
             if (!mission) break;
-            return show(scripts().loadNodeFromFile("gui/ui/lbs/mission/DeliverMissionFinish.lua",
-                                                   {mission->missionId(), mission->targetPoiName()}));
+            return showNode(scripts().loadNodeFromFile("gui/ui/lbs/mission/DeliverMissionFinish.lua",
+                                                       {mission->missionId(), mission->targetPoiName()}));
         }
         case POIModelType::PetTrain: {
             const auto* training = dynamic_cast<const PetTrainPOIModel*>(place);
             if (!training) break;
-            return show(scripts().loadNodeFromFile("gui/ui/lbs/pettrain/TrainBasePanel.lua",
-                                                   {training->trainId(), training->poiName()}));
+            return showNode(scripts().loadNodeFromFile("gui/ui/lbs/pettrain/TrainBasePanel.lua",
+                                                       {training->trainId(), training->poiName()}));
         }
         case POIModelType::WorkPlace:
-            return show(scripts().loadNodeFromFile("gui/ui/lbs/work/WorkPlace.lua", {place->id()}));
+            return showNode(scripts().loadNodeFromFile("gui/ui/lbs/work/WorkPlace.lua", {place->id()}));
         case POIModelType::BossSoul: {
             const auto* soul = dynamic_cast<const BossPOIModel*>(place);
             if (!soul) break;
@@ -141,26 +140,23 @@ void MapView::sweep(const PetPOIModel& pet) {
     const ConditionList* conditions = setting ? setting->getConditionList() : nullptr;
     if (conditions && !conditions->check()) {
         map().showTavin(false, [] {
-            Node* purchase = scripts().loadNodeFromFile("gui.ui.buy.QuickBuy", {kQuickBuySweep});
-            Node* scene = Stage::getInstance()->runningScene();
-            if (purchase && scene) scene->addChild(purchase, kOverTheMap);
+            PanelsOverTheMap::add(scripts().loadNodeFromFile("gui.ui.buy.QuickBuy", {kQuickBuySweep}), kOverTheMap);
         });
         return;
     }
     // A refused sweep is dropped without a word; a sweep takes no marker away.
-    NetworkManager::getInstance()->get(kSweepRequest, {{"aid", pet.appearId()}, {"scanId", pet.scanId()}},
-                                       [](NetworkResponse* reply) {
-                                           if (!reply->succeeded()) return PanelsOverTheMap::giveMapBack();
-                                           RewardList* rewards = rewardsOf(reply);
-                                           if (!rewards) return PanelsOverTheMap::giveMapBack();
-                                           rewards->recieveRewards();
-                                           scripts().pushObject("[model]LBSSweepReward", rewards);
-                                           map().showTavin(false, [] {
-                                               if (Node* node = scripts().loadNodeFromFile("gui/ui/lbs/Sweep", {true}))
-                                                   getInstance()->showNode(node);
-                                               EventManager::checkUserUpgrade();
-                                           });
-                                       });
+    NetworkManager::getInstance()->get(
+        kSweepRequest, {{"aid", pet.appearId()}, {"scanId", pet.scanId()}}, [](NetworkResponse* reply) {
+            if (!reply->succeeded()) return PanelsOverTheMap::giveMapBack();
+            RewardList* rewards = rewardsOf(reply);
+            if (!rewards) return PanelsOverTheMap::giveMapBack();
+            rewards->recieveRewards();
+            scripts().pushObject("[model]LBSSweepReward", rewards);
+            map().showTavin(false, [] {
+                getInstance()->showNode(scripts().loadNodeFromFile("gui/ui/lbs/Sweep", {true}));
+                EventManager::checkUserUpgrade();
+            });
+        });
 }
 
 void MapView::addSoul(const std::string& bossSoulId) {
@@ -171,8 +167,7 @@ void MapView::addSoul(const std::string& bossSoulId) {
             return view->showMessage(reply->message());
         }
         BossManager::getInstance()->initWithJson(reply->data());
-        if (Node* node = scripts().loadNodeFromFile("gui/ui/lbs/boss/SoulInfo.lua", {bossSoulId, kSoulJustFound}))
-            view->showNode(node);
+        view->showNode(scripts().loadNodeFromFile("gui/ui/lbs/boss/SoulInfo.lua", {bossSoulId, kSoulJustFound}));
         ObserverManager::postMessage(kRemovePOI);
     });
 }
@@ -195,7 +190,7 @@ void MapView::findTreasure(BasicPOIModel& treasure) {
         rewards->recieveRewards();
         scripts().pushObject("[model]LBSTreasureReward", rewards);
         map().showTavin(false, [] {
-            if (Node* node = scripts().loadNodeFromFile("gui/ui/guild/TreasureReward")) getInstance()->showNode(node);
+            getInstance()->showNode(scripts().loadNodeFromFile("gui/ui/guild/TreasureReward"));
             ObserverManager::postMessage(kRemovePOI);
         });
     });

@@ -10,9 +10,9 @@ void giveMapBack() {
     if (map->isOnMap()) map->hideTavin();
 }
 
-void add(Node* panel) {
+void add(Node* panel, int zOrder) {
     Node* scene = Stage::getInstance()->runningScene();
-    if (panel && scene) return scene->addChild(panel);
+    if (panel && scene) return scene->addChild(panel, zOrder);
     giveMapBack();
 }
 

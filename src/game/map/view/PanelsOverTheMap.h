@@ -12,6 +12,6 @@ namespace Quillmoor::PanelsOverTheMap {
 void giveMapBack();
 
 /// Adds the panel to the running scene; without a panel, as when its script failed, gives the map back.
-void add(Tavin::Node* panel);
+void add(Tavin::Node* panel, int zOrder = 0);
 
 }  // namespace Quillmoor::PanelsOverTheMap
