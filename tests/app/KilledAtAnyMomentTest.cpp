@@ -34,6 +34,7 @@
 #include "net/updates/AssetManager.h"
 #include "server/Server.h"
 #include "support/CoreTest.h"
+#include "support/Tools.h"
 
 extern char** environ;
 
@@ -196,15 +197,17 @@ void KilledAtAnyMomentTest::playTheApp() {
 
     startServer();
     report("writing");
-    for (int write = 0; write < kMostWrites; ++write) {
-        writePreferences(++next.preferences);
-        report("preferences", next.preferences);
-        writeChat(++next.chat);
-        report("chat", next.chat);
-        writeTables(++next.tables);
-        report("tables", next.tables);
-        writePack(++next.packs);
-        report("packs", next.packs);
+    // A write that failed by itself is not reported as done: the child ends, and the parent sees why.
+    const auto write = [this](const char* kind, int& count, const std::function<void(int)>& writeOne) {
+        if (HasFatalFailure()) return;
+        writeOne(++count);
+        if (!HasFatalFailure()) report(kind, count);
+    };
+    for (int round = 0; round < kMostWrites && !HasFatalFailure(); ++round) {
+        write("preferences", next.preferences, writePreferences);
+        write("chat", next.chat, writeChat);
+        write("tables", next.tables, [this](int count) { writeTables(count); });
+        write("packs", next.packs, [this](int count) { writePack(count); });
     }
 }
 
@@ -379,11 +382,18 @@ void KilledAtAnyMomentTest::writeTables(int write) {
         kTableArchive, std::to_string(write),
         {{"color.json", tableWithMarker("color", write)}, {"font.json", tableWithMarker("font", write)}});
     bool isDone = false;
-    DataManager::getInstance()->updateAssets([&isDone](bool, const std::string&) { isDone = true; }, false);
+    bool isUpdated = false;
+    DataManager::getInstance()->updateAssets(
+        [&](bool succeeded, const std::string&) {
+            isDone = true;
+            isUpdated = succeeded;
+        },
+        false);
     ASSERT_TRUE(waitUntil([&] {
         runFrames();
         return isDone;
     }));
+    ASSERT_TRUE(isUpdated) << "the update failed before any kill";
 }
 
 /// As the loading run takes new resource packs.
@@ -496,16 +506,11 @@ private:
     bool hasEnded_ = false;
 };
 
-unsigned environmentNumber(const char* name, unsigned fallback) {
-    const char* text = std::getenv(name);
-    return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
 TEST_F(KilledAtAnyMomentTest, TheNextStartFindsThePreferencesTheChatHistoryAndTheTablesWhole) {
     if (isTheApp()) return playTheApp();
 
     const auto rounds = static_cast<int>(environmentNumber("KILLED_ROUNDS", kShortRound));
-    const unsigned seed = environmentNumber("KILLED_SEED", std::random_device{}());
+    const auto seed = static_cast<unsigned>(environmentNumber("KILLED_SEED", std::random_device{}()));
     SCOPED_TRACE(formatText("KILLED_SEED=%u KILLED_ROUNDS=%d", seed, rounds));
     std::mt19937 random{seed};
     std::uniform_real_distribution<double> logarithm{std::log(kShortestDelay), std::log(kLongestDelay)};

@@ -10,6 +10,7 @@
 #include "engine/script/Module.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
+#include "support/Tools.h"
 
 namespace Testing {
 namespace {
@@ -21,11 +22,6 @@ constexpr std::chrono::seconds kLongestCall{10};
 
 /// A long round: BAD_SCRIPTS_SECONDS=0 (no limit; the short round stops taking operations after 3 seconds) and
 /// BAD_SCRIPTS_ROUNDS=200 (random calls an operation; the short round makes 3). BAD_SCRIPTS_SEED=n repeats a run.
-long long environmentNumber(const char* name, long long fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::strtoll(text, nullptr, 10) : fallback;
-}
-
 /// One bound name, and how scripts reach it.
 struct Target {
     std::string qualified;

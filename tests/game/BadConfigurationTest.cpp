@@ -25,6 +25,7 @@
 #include "screens/pets/info/PetInfoScene.h"
 #include "screens/skills/SkillScene.h"
 #include "support/GameTest.h"
+#include "support/Tools.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -181,13 +182,12 @@ Json::Value broken(Json::Value row, const Path& path, const std::optional<Json::
     return row;
 }
 
-/// How much a round tries: the environment's QUILLMOOR_BAD_CONFIG=long tries every change of every row.
+/// How much a round tries: the environment's BAD_CONFIG=long tries every change of every row.
 struct Round {
     static Round fromEnvironment() {
-        const char* kind = std::getenv("QUILLMOOR_BAD_CONFIG");
-        const char* seed = std::getenv("QUILLMOOR_SEED");
+        const char* kind = std::getenv("BAD_CONFIG");
         Round round;
-        round.seed = seed ? std::strtoul(seed, nullptr, 10) : std::random_device{}();
+        round.seed = static_cast<unsigned>(environmentNumber("BAD_CONFIG_SEED", std::random_device{}()));
         if (kind && std::string_view{kind} == "long") {
             constexpr int kPlayedRows = 1000;
             constexpr int kEveryRowPlays = 5;
@@ -226,7 +226,7 @@ std::string current;  // NOLINT(*-avoid-non-const-global-variables): read by the
 class BadConfigurationTest : public GameTest {
 protected:
     BadConfigurationTest() : round_(Round::fromEnvironment()), dice_(round_.seed) {
-        std::cout << "seed " << round_.seed << " (QUILLMOOR_SEED repeats it)" << '\n' << std::flush;
+        std::cout << "seed " << round_.seed << " (BAD_CONFIG_SEED repeats it)" << '\n' << std::flush;
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback([] { std::cerr << "while " << current << "\n"; });
 #endif

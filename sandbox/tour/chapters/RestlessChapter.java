@@ -35,9 +35,12 @@ public final class RestlessChapter extends Playing {
      * logout does not clear; they come in steps, the first time a screen or a battle needs them. The largest seen in a
      * second half is a first battle: the table of the species' battle figures (64 rows), the battle's sheets (90
      * frames) and their pictures, 173 objects in all. A screen that leaked at each opening would add more than this
-     * allowance in the second half of a round, and as much again in the next.
+     * allowance in the second half of a long round, and as much again in the next; a short round finds only a leak of
+     * more than two objects in five touches of its second half.
      */
     private static final int LATE_FIRST_USES = 400;
+    /** Fewer screens than this in a round would mean that the player was kept from most of the game. */
+    private static final int FEWEST_SCREENS = 20;
 
     /** The game logs out a player who has been away this long, in seconds. */
     private static final int LONG_ABSENCE = 1800;
@@ -54,7 +57,7 @@ public final class RestlessChapter extends Playing {
 
     /** Steps on the login screen, or on the role's, before the player types the account in as a player would. */
     private static final int PATIENCE_AT_THE_DOOR = 40;
-    /** Steps without a change of screen that count as stuck for good. */
+    /** Steps without a change of screen that count as stuck for good, or half the round when that is shorter. */
     private static final int STEPS_OF_A_STUCK_GAME = 4000;
     /** Steps with nothing to touch on the game's view while it is in front: longer than any reply is held. */
     private static final int STEPS_WITH_NOTHING_TO_TOUCH = 1000;
@@ -83,6 +86,8 @@ public final class RestlessChapter extends Playing {
     private int linesRead;
     private String lastScreens = "";
     private int stepsOnThisScreen;
+    private int stuckAfter = STEPS_OF_A_STUCK_GAME;
+    private String phase = "the warm-up";
     private int stepsAtTheDoor;
     private int stepsWithNothingToTouch;
     private List<Integer> features;
@@ -105,8 +110,8 @@ public final class RestlessChapter extends Playing {
         try {
             play(touches);
         } catch (AssertionError | RuntimeException failure) {
-            throw new AssertionError("the seed %d, at step %d on %s: %s".formatted(seed, step, lastScreens,
-                    failure.getMessage()), failure);
+            throw new AssertionError("the seed %d, at step %d of %s on %s: %s".formatted(seed, step, phase,
+                    lastScreens, failure.getMessage()), failure);
         }
     }
 
@@ -115,6 +120,7 @@ public final class RestlessChapter extends Playing {
         startAsAdvanced();
         features = features();
         snapshot("start");
+        stuckAfter = Math.min(STEPS_OF_A_STUCK_GAME, touches / 2);
         int warmUp = Math.max(WARM_UP_TOUCHES, touches / 4);
         for (step = 0; step < warmUp; ++step) touchSomething();
         Census before = census();
@@ -122,6 +128,7 @@ public final class RestlessChapter extends Playing {
 
         int longTrip = touches / 4 + random.nextInt(Math.max(1, touches / 2));
         Census middle = before;
+        phase = "the round";
         for (step = 0; step < touches; ++step) {
             if (step == longTrip) stayAway(LONG_ABSENCE + 1 + random.nextInt(LONG_ABSENCE));
             if (step == touches / 2) {
@@ -148,6 +155,10 @@ public final class RestlessChapter extends Playing {
         expect("the live objects after a logout to have stopped growing: %d more in the first half, %d in the second"
                         .formatted(early, late),
                 late <= LATE_FIRST_USES);
+        // A round that never reached the map or the screens, or held no reply, would prove nothing.
+        expect("the map to have been played", screens.contains("map"));
+        expect("at least %d screens, not %d".formatted(FEWEST_SCREENS, screens.size()), screens.size() >= FEWEST_SCREENS);
+        expect("replies to have been held", counts.getOrDefault("paths held", 0) > 0);
     }
 
     private static String setting(String name, String fallback) {
@@ -414,7 +425,7 @@ public final class RestlessChapter extends Playing {
         stepsOnThisScreen = shown.equals(lastScreens) ? stepsOnThisScreen + 1 : 0;
         lastScreens = shown;
         stepsAtTheDoor = isAtTheDoor() ? stepsAtTheDoor + 1 : 0;
-        expect("the game to leave " + shown + " at some touch", stepsOnThisScreen < STEPS_OF_A_STUCK_GAME);
+        expect("the game to leave " + shown + " at some touch", stepsOnThisScreen < stuckAfter);
     }
 
     /** Learns the paths that the game asks for, and fails at the first error in the log rather than at the end. */

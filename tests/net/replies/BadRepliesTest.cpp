@@ -64,6 +64,7 @@
 #include "support/Folders.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "support/Tools.h"
 
 namespace Testing {
 namespace {
@@ -190,7 +191,7 @@ struct Round {
             const auto number = static_cast<std::size_t>(std::strtoul(wanted, nullptr, 10));
             round.changes = number == 0 ? std::nullopt : std::optional{number};
         }
-        if (const char* seed = std::getenv("BAD_REPLIES_SEED")) round.seed = std::strtoul(seed, nullptr, 10);
+        round.seed = static_cast<unsigned>(environmentNumber("BAD_REPLIES_SEED", round.seed));
         return round;
     }
 
