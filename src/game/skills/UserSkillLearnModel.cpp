@@ -15,6 +15,8 @@ namespace {
 constexpr int kIdsPerStage = 100;
 constexpr int kLevelsPerStage = 12;
 constexpr int kFirstLevel = 1;
+/// A trainer skill's level is the last two digits of its id.
+constexpr int kIdsPerSkill = 100;
 constexpr int kSkillsPerLine = 4;
 
 }  // namespace
@@ -83,7 +85,7 @@ UserSkillLearnModel* UserSkillLearnModel::priviousLevelModel() const {
 ObjectVector* UserSkillLearnModel::userSkillsOfThisType() const {
     using Utils::String::toInt;
     ObjectVector* skills = DataManager::getInstance()->getByFilter<UserSkillModel>([this](const UserSkillModel& skill) {
-        return skill.type() == type_ && toInt(skill.id()) % kIdsPerStage == kFirstLevel;
+        return skill.type() == type_ && toInt(skill.id()) % kIdsPerSkill == kFirstLevel;
     });
     skills->sort<UserSkillModel>(
         [](const auto* first, const auto* second) { return toInt(first->id()) < toInt(second->id()); });
