@@ -178,6 +178,22 @@ TEST_F(PetPlaceTest, LeavingThePanelTheLineupOrAnUnfinishedBattleLeavesThePlaceO
     EXPECT_THAT(mapCalls(), ElementsAre());
 }
 
+TEST_F(PetPlaceTest, APlaceThatNewPlacesReplacedWhileTheLineupWasOpenIsNotFoughtAndTheMapComesBack) {
+    open("gui/ui/lbs/Pet");
+    tap("Button_Fight");
+    EmbattleScene* lineup = lineupOnStage();
+    ASSERT_NE(lineup, nullptr);
+    // As a push of new places does: nothing holds the old one any more.
+    LuaManager::getInstance()->popObject("[model]POI");
+    place_.reset();
+    runFrames(1);
+    java_.forgetCalls();
+
+    lineup->fightCallback()(lineup);
+    EXPECT_EQ(scene()->find("FightScene"), nullptr);
+    EXPECT_THAT(mapCalls(), ElementsAre("enterMap(1)"));
+}
+
 TEST_F(MapSamplesTest, AMissionIsTakenAtItsGiverAndHandedInAtItsReceiver) {
     LBSMissionManager* missions = LBSMissionManager::getInstance();
     missions->downloadMissionList({});

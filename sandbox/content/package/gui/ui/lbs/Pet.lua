@@ -60,6 +60,8 @@ function Pet:openLineup()
     lineup:setFightCallback(function(scene)
         isFighting = true
         scene:removeFromParent()
+        -- New places pushed while the lineup was open have let this one go: nothing is left to fight.
+        if not tv.isAlive(place) then return backToMap() end
         fight(place, scene)
     end)
     -- Leaving the lineup without a fight leaves the place as it is.
