@@ -147,13 +147,14 @@ function EquipmentBody.create(module, layoutFile, key, notification, class)
     return body
 end
 
--- The module of a body that shows the piece under `spec.key`, again at `spec.notification`, under `spec.title`, with
--- a button for each of `spec.requests`: {button's name, function(body, piece) that sends the request}.
-function EquipmentBody.define(module, spec)
+-- The module of a body that shows the piece under `about.key`, again at `about.notification`, under
+-- `about.title`, with a button for each of `about.requests`: {button's name, function(body, piece) that sends the
+-- request}.
+function EquipmentBody.define(module, about)
     local function create()
-        local body = EquipmentBody.create(module, spec.layout, spec.key, spec.notification, spec.class)
-        body.parts.Label_BiaoTi:setText(spec.title)
-        for _, request in ipairs(spec.requests) do
+        local body = EquipmentBody.create(module, about.layout, about.key, about.notification, about.class)
+        body.parts.Label_BiaoTi:setText(about.title)
+        for _, request in ipairs(about.requests) do
             local button, send = request[1], request[2]
             body:addRequest(body.parts[button], function(piece) send(body, piece) end)
         end
