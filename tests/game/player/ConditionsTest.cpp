@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "game/pets/PetBagModel.h"
 #include "game/pets/PetModel.h"
+#include "game/player/UserModel.h"
 #include "game/player/conditions/ConditionList.h"
 #include "game/player/conditions/PetCondition.h"
 #include "game/player/conditions/TimeCondition.h"
@@ -97,6 +98,31 @@ TEST_F(ConditionsTest, OpeningTimes) {
     EXPECT_EQ(evening->toString(), "每天22:5:00到24:0:00开放");
     EXPECT_EQ(std::tuple(evening->containsTime(0), evening->containsTime(86400), evening->containsTime(86401)),
               std::tuple(-1, 0, 1));
+}
+
+TEST_F(ConditionsTest, ALateCoffeeWindowGivesOneBreakFromItsStartThroughMidnightToItsEnd) {
+    UserModel* user = signInAsAdvanced();
+    setSetting(10041, R"([[1, 6, 3, ["22:00", "2:00"]]])");
+    const std::time_t midnight = kStartTime - (10 * 3600 + 20 * 60 + 30);
+    struct Case {
+        int lastBreak;
+        std::time_t now;
+        bool mayDrink;
+    };
+    const Case cases[] = {{15, midnight + 23 * 3600 + 1800, true},  {21, midnight + 23 * 3600 + 1800, true},
+                          {22, midnight + 23 * 3600 + 1800, false}, {23, midnight + 23 * 3600 + 1800, false},
+                          {23, midnight + 86400 + 5400, false},     {1, midnight + 86400 + 5400, false},
+                          {2, midnight + 23 * 3600 + 1800, true},   {15, midnight + 86400 + 3 * 3600, false}};
+    for (const auto& [lastBreak, now, mayDrink] : cases) {
+        user->set_coffeeTime(lastBreak);
+        time_.setWallTime(std::chrono::seconds{now});
+        EXPECT_EQ(user->canDrinkCoffee(), mayDrink) << "last break at " << lastBreak << ":00, now " << now - midnight;
+    }
+
+    const TimeCondition* late = condition<TimeCondition>(R"([1, 6, 3, ["22:00", "2:00"]])");
+    EXPECT_EQ(std::tuple(late->containsTime(23 * 3600), late->containsTime(3600), late->containsTime(2 * 3600),
+                         late->containsTime(15 * 3600)),
+              std::tuple(0, 0, -1, -1));
 }
 
 TEST_F(ConditionsTest, APetCostCountsOnlyFreePetsButListsTheOthersToo) {

@@ -95,8 +95,13 @@ std::vector<int> TimeCondition::getParams() const {
 }
 
 int TimeCondition::containsTime(int secondsOfDay) const {
-    if (timeType_ != TimeType::TimesOfDay || list_.size() != 2 || secondsOfDay < list_[0]) return -1;
-    return secondsOfDay <= list_[1] ? 0 : 1;
+    if (timeType_ != TimeType::TimesOfDay || list_.size() != 2) return -1;
+    const int start = list_[0];
+    const int end = list_[1];
+    // A window through midnight holds as `check` reads it; a time outside it comes before the evening's start.
+    if (end < start) return isInDailyWindow(list_, secondsOfDay) ? 0 : -1;
+    if (secondsOfDay < start) return -1;
+    return secondsOfDay <= end ? 0 : 1;
 }
 
 std::string TimeCondition::toString() const {
