@@ -4,9 +4,16 @@
 // BAD_REPLIES=0 tries every change of every member, the long run; any other number is how many changes each request
 // and each push gets, drawn with the seed BAD_REPLIES_SEED.
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The header ships with the compiler whether or not a sanitizer is on; only a sanitizer's runtime has the callback.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define QM_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QM_SANITIZED 1
+#endif
+#endif
+#ifdef QM_SANITIZED
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 #include <filesystem>
