@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -19,6 +20,61 @@ void startCodecs() {
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+/// The two formats that pictures come in, and the sides that a file claims, which are known before its pixels are.
+struct Header {
+    enum class Format { Png, Jpeg } format;
+    std::uint32_t width;
+    std::uint32_t height;
+
+    bool fits() const {
+        return width > 0 && height > 0 && std::max(width, height) <= std::uint32_t{Image::kLongestSide};
+    }
+};
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+// The signature, then the header chunk, which must come first: length, name, width, height.
+std::optional<Header> pngHeaderOf(std::string_view bytes) {
+    constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+    if (!bytes.starts_with(kSignature) || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return Header{Header::Format::Png, bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4))};
+}
+
+// The markers after the start of image, each with the length of its segment, up to the first frame header, which
+// holds precision, height and width. Walked as strictly as the library detects a JPEG.
+std::optional<Header> jpegHeaderOf(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+    constexpr unsigned kFill = 0xff, kStartOfScan = 0xda, kEndOfImage = 0xd9;
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto isWithoutLength = [](unsigned marker) { return marker >= 0xd0 && marker <= 0xd8; };
+    const auto isFrame = [](unsigned marker) {
+        return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    };
+    for (std::size_t at = 2; at + 1 < bytes.size();) {
+        const unsigned marker = byteAt(at + 1);
+        if (byteAt(at) != kFill) return std::nullopt;
+        if (marker == kFill) {
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (isWithoutLength(marker)) continue;
+        if (marker == kStartOfScan || marker == kEndOfImage || at + 2 > bytes.size()) return std::nullopt;
+        const std::size_t length = bigEndian(bytes.substr(at, 2));
+        if (isFrame(marker)) {
+            if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
+            return Header{Header::Format::Jpeg, bigEndian(bytes.substr(at + 5, 2)), bigEndian(bytes.substr(at + 3, 2))};
+        }
+        if (length < 2) return std::nullopt;
+        at += length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -32,8 +88,14 @@ Image::Image(int width, int height, Color fill)
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.empty() || !std::in_range<int>(bytes.size())) return std::nullopt;
+    // A file of a few bytes can claim gigabytes of pixels, which the library would allocate before it finds out.
+    const std::optional<Header> header = bytes.starts_with('\xff') ? jpegHeaderOf(bytes) : pngHeaderOf(bytes);
+    if (!header || !header->fits()) return std::nullopt;
     startCodecs();
-    const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)};
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return std::nullopt;
+    const Surface decoded{header->format == Header::Format::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source)};
+    SDL_RWclose(source);
     if (!decoded || std::max(decoded->w, decoded->h) > kLongestSide) return std::nullopt;
 
     Image image{decoded->w, decoded->h};

@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "support/CoreTest.h"
+#include "support/Pictures.h"
 
 namespace Testing {
 namespace {
@@ -27,6 +28,25 @@ TEST_F(EncryptManagerTest, DeciphersOnlyMarkedPicturesAndCachesThem) {
         EXPECT_EQ(pictures->loadTexture(path), nullptr) << path;
     }
     EXPECT_TRUE(hasLogged("cut.png.gc"));
+}
+
+// Deciphered, a picture is checked like any other: a header that claims gigabytes costs nothing but its line.
+TEST_F(EncryptManagerTest, AnEncipheredPictureWhoseHeaderClaimsTooMuchIsRefusedBeforeItsPixels) {
+    constexpr std::size_t kFewMegabytes = std::size_t{4} << 20;
+    const std::pair<std::string, std::string> pictures[] = {{"claims.png.gc", pngClaiming(65535, 65535, 0)},
+                                                            {"claims.jpg.gc", jpegClaiming(65500, 65500)}};
+    for (const auto& [file, picture] : pictures) {
+        const std::string path = folder_.write(file, Utils::Encoding::encrypt(picture));
+        clearLog();
+        const MemoryWatch watch;
+
+        EXPECT_EQ(EncryptManager::getInstance()->loadTexture(path), nullptr) << file;
+
+        EXPECT_THAT(log(), ::testing::MatchesRegex("\\[Error\\]\\[EncryptManager::loadTexture\\] Cannot read [^\n]*" +
+                                                   file + "\n"));
+        EXPECT_LT(watch.largestAsked(), kFewMegabytes) << file;
+        EXPECT_LT(watch.peakGrowth(), kFewMegabytes) << file;
+    }
 }
 
 }  // namespace

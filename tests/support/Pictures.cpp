@@ -1,0 +1,121 @@
+#include "support/Pictures.h"
+
+#include <SDL_stdinc.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+namespace Testing {
+namespace {
+
+void appendBigEndian(std::string& bytes, std::uint32_t number, int size) {
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift & 0xff);
+}
+
+void appendChunk(std::string& file, const char* name, const std::string& data) {
+    std::string chunk{name};
+    chunk += data;
+    appendBigEndian(file, data.size(), 4);
+    file += chunk;
+    appendBigEndian(file, crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()), 4);
+}
+
+// Row by row, so that a picture of gigabytes is never held whole.
+std::string deflatedRows(std::uint32_t width, std::uint32_t rows) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_RLE) != Z_OK)
+        throw std::runtime_error{"Cannot deflate"};
+    std::string row(1 + std::size_t{width} * 4, '\0');  // filter 0, then the pixels
+    std::string deflated;
+    char buffer[1 << 16];
+    for (std::uint32_t y = 0; y <= rows; ++y) {
+        const bool isLast = y == rows;
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = isLast ? 0 : row.size();
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, isLast ? Z_FINISH : Z_NO_FLUSH);
+            deflated.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return deflated;
+}
+
+std::atomic<std::size_t> refusedAbove_;
+std::atomic<std::size_t> largestAsked_;
+std::size_t peakBefore_ = 0;
+SDL_malloc_func malloc_;
+SDL_calloc_func calloc_;
+SDL_realloc_func realloc_;
+SDL_free_func free_;
+
+bool isRefused(std::size_t size) {
+    std::size_t largest = largestAsked_;
+    while (size > largest && !largestAsked_.compare_exchange_weak(largest, size)) {
+    }
+    return size > refusedAbove_;
+}
+
+std::size_t peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+}  // namespace
+
+std::string pngClaiming(std::uint32_t width, std::uint32_t height, std::uint32_t rows) {
+    std::string file{"\x89PNG\r\n\x1a\n"};
+    std::string header;
+    appendBigEndian(header, width, 4);
+    appendBigEndian(header, height, 4);
+    header += std::string{"\x08\x06\x00\x00\x00", 5};  // 8 bits, red green blue alpha, deflate, filters, no interlace
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "IDAT", deflatedRows(width, rows));
+    appendChunk(file, "IEND", "");
+    return file;
+}
+
+std::string jpegClaiming(std::uint16_t width, std::uint16_t height) {
+    std::string file{"\xff\xd8"};
+    file += "\xff\xc0";
+    appendBigEndian(file, 11, 2);
+    file += '\x08';  // precision
+    appendBigEndian(file, height, 2);
+    appendBigEndian(file, width, 2);
+    file += std::string{"\x01\x01\x11\x00", 4};  // one component: its id, sampling and table
+    file += "\xff\xda";
+    appendBigEndian(file, 8, 2);
+    file += std::string{"\x01\x01\x00\x00\x3f\x00", 6};  // the component and its tables, then the spectral selection
+    return file + "\xff\xd9";
+}
+
+MemoryWatch::MemoryWatch(std::size_t refusedAbove) {
+    refusedAbove_ = refusedAbove;
+    largestAsked_ = 0;
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(
+        [](std::size_t size) { return isRefused(size) ? nullptr : malloc_(size); },
+        [](std::size_t count, std::size_t size) { return isRefused(count * size) ? nullptr : calloc_(count, size); },
+        [](void* block, std::size_t size) { return isRefused(size) ? nullptr : realloc_(block, size); }, free_);
+    peakBefore_ = peakResidentBytes();
+}
+
+MemoryWatch::~MemoryWatch() {
+    SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+}
+
+std::size_t MemoryWatch::peakGrowth() const {
+    return peakResidentBytes() - peakBefore_;
+}
+
+std::size_t MemoryWatch::largestAsked() const {
+    return largestAsked_;
+}
+
+}  // namespace Testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Testing {
+
+/// A PNG of 8-bit red, green, blue and alpha whose header claims the sides, with proper checksums, and whose image data
+/// holds the first `rows` rows of clear pixels, deflated: a large picture takes few bytes.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height, std::uint32_t rows);
+/// A grey JPEG whose frame and scan headers claim the sides, with no tables and no image data.
+std::string jpegClaiming(std::uint16_t width, std::uint16_t height);
+
+/// What the process spends on pictures while this lives. Pixels are allocated through the window library's memory
+/// functions, which meanwhile refuse any block larger than `refusedAbove` bytes, so that a picture that would take
+/// gigabytes fails at once in place of filling the machine.
+class MemoryWatch {
+public:
+    explicit MemoryWatch(std::size_t refusedAbove = std::size_t{256} << 20);
+    MemoryWatch(const MemoryWatch&) = delete;
+    ~MemoryWatch();
+
+    /// Bytes by which the process's peak resident size has grown since this was made.
+    std::size_t peakGrowth() const;
+    /// The largest block asked of those functions, refused or not.
+    std::size_t largestAsked() const;
+};
+
+}  // namespace Testing
