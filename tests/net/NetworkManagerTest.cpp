@@ -10,6 +10,7 @@
 #include "net/NetFloorTest.h"
 #include "net/servers/ServerManager.h"
 #include "net/transport/WebSocketClient.h"
+#include "support/Layout.h"
 #include "support/Touching.h"
 
 namespace Testing {
@@ -196,6 +197,35 @@ TEST_F(NetworkManagerTest, EachTransportFailureGivesItsAdvice) {
     server_.hold("slow");
     EXPECT_EQ(storyOfRequestTo("slow"), "");
     expectSessionEnds("網絡環境不理想，請等待網絡條件改善或者切換網絡");
+}
+
+TEST_F(NetworkManagerTest, EveryErrorTextStaysWhollyOnItsDialog) {
+    // The whole box of each part, and not only its letters, lies on the dialog's background.
+    const auto expectOnTheDialog = [this](const std::string& path, const char* text) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(storyOfRequestTo(path), "");
+        ASSERT_EQ(dialogText(), text);
+        const Node* parts[] = {scene()->find("Label_DaWenZi"), scene()->find("Button_QueDing")};
+        expectApart(parts);
+        expectWithin(parts, worldBoxOf(scene()->find("Image_Background")));
+        expectSessionEnds(text);
+    };
+    server_.answerAlways("maintenance", Reply::refusal(4, "", 2));
+    server_.answerAlways("cheating", Reply::refusal(6, "", 2));
+    server_.answerAlways("banned", Reply::refusal(1148, "", 1));
+    server_.answerAlways("unknown", Reply::refusal(9, "", 2));
+    const std::pair<const char*, const char*> cases[] = {
+        {"maintenance", "Sorry，服務器停服維護中！詳情見公告。"},
+        {"cheating", "檢測到數據異常，請不要使用作弊手段！"},
+        {"banned", "您的賬號已被管理員查封！"},
+        {"unknown", kGeneralError},
+        {"http://no..host/unknown", "沒有檢測到網絡，請檢查手機是否打開3/4G或者連接到Wifi"},
+    };
+    for (const auto& [path, text] : cases) expectOnTheDialog(path, text);
+
+    HttpWorker::getInstance()->setTimeouts({.read = 30ms});
+    server_.hold("slow");
+    expectOnTheDialog("slow", "網絡環境不理想，請等待網絡條件改善或者切換網絡");
 }
 
 TEST_F(NetworkManagerTest, AnErrorForgetsTheOtherRequestsUnlessTheMapIsInFront) {

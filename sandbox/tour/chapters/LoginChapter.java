@@ -81,6 +81,18 @@ public final class LoginChapter extends Playing {
         expectText("SystemNotification/Label_Title", "歡迎來到羽澤");
         snapshot("notice");
 
+        tap("SystemNotification/Button_Close");
+        server().tell("answer", "\"path\": \"notify\", \"code\": 4, \"message\": \"\", \"status\": 2");
+        allowError("[HttpClient::onHttpRequestCompleted] Response error");
+        tap("Home/Button_Notice");
+        expectText("ConfirmDialog/Label_DaWenZi", "Sorry，服務器停服維護中！詳情見公告。");
+        snapshot("maintenance");
+        tap("ConfirmDialog/Button_QueDing");
+        waitFor("Login");
+        logIn(ADVANCED);
+        tap(START);
+        waitForHome();
+
         server().push(4, "{}");
         waitForToast("账号已在其他设备登陆");
         waitFor("Login");
