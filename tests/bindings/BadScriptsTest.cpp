@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -17,8 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Far longer than any bound operation needs, even under the sanitizers; a call that takes it is taken to hang.
-constexpr std::chrono::seconds kLongestCall{10};
+/// A call that takes this long is taken to hang. How quick the calls are is for the benchmarks: this is loose
+/// enough for a machine that other builds keep busy.
+constexpr std::chrono::minutes kLongestCall{1};
 
 /// A long round: BAD_SCRIPTS_SECONDS=0 (no limit; the short round stops taking operations after 3 seconds) and
 /// BAD_SCRIPTS_ROUNDS=200 (random calls an operation; the short round makes 3). BAD_SCRIPTS_SEED=n repeats a run.
@@ -47,7 +49,9 @@ protected:
     }
 
     void prepare() {
-        std::cout << "BAD_SCRIPTS_SEED=" << seed_ << " repeats this run\n";
+        // Unbuffered, since a sanitizer that finds a fault ends the process at once.
+        std::fprintf(stderr, "BAD_SCRIPTS_SEED=%u repeats this run\n", seed_);
+        std::fflush(stderr);
         collectTargets();
         makeValues();
     }

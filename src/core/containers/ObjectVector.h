@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+#include <vector>
+
 #include "core/containers/ObjectContainer.h"
 
 namespace Quillmoor {
@@ -47,11 +50,26 @@ public:
     void replace(int index, Object* object);
 
     void sort(const Comparison& goesBefore);
-    /// For a list whose elements are all a `T`.
+    /// Sorts the elements that are a `T` among the places that they hold. A script may have put others in the list:
+    /// those stay where they are and are never handed to `goesBefore`.
     template <class T, class Compare>
     void sort(Compare goesBefore) {
-        sort(
-            [&](Object* first, Object* second) { return goesBefore(static_cast<T*>(first), static_cast<T*>(second)); });
+        // Arranged apart from the list, as in the untyped sort, so that a comparison that changes the list cannot make
+        // a place run off its end.
+        RetainedVector<Object> arranged{begin(), end()};
+        std::vector<std::size_t> places;
+        std::list<Retained<T>> sorted;
+        for (std::size_t place = 0; place < arranged.size(); ++place) {
+            if (T* element = dynamic_cast<T*>(arranged[place].get())) {
+                places.push_back(place);
+                sorted.emplace_back(element);
+            }
+        }
+        sorted.sort(
+            [&](const Retained<T>& first, const Retained<T>& second) { return goesBefore(first.get(), second.get()); });
+        auto next = sorted.begin();
+        for (const std::size_t place : places) arranged[place] = *next++;
+        elements_.assign(arranged.begin(), arranged.end());
     }
 };
 

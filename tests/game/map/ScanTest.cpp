@@ -216,6 +216,45 @@ TEST_F(ScanTest, PlacesAreReadInKindOrderAndSortedEastToWestThenNorthToSouth) {
     EXPECT_EQ(nestUpdates_, 1);
 }
 
+TEST_F(ScanTest, AScriptsListKeepsWhatIsNoPlaceWhereItStandsAndItsPlacesAreSortedAroundIt) {
+    // Places at 121.5, 121.55 and 121.6 east; "record" and "font" are records of other kinds, "map" is no record.
+    const auto extractedInto = [](const std::string& before) {
+        return lua<std::string>(R"(
+            local list = qm.ObjectVector:create()
+            for name in (...):gmatch('%S+') do
+                local element
+                if name == 'map' then
+                    element = qm.ObjectMap:create()
+                elseif name == 'font' then
+                    element = qm.FontModel:createWithJson({id = 'font'})
+                elseif name == 'record' then
+                    element = qm.BasicModel:create()
+                    element:set_id('record')
+                else
+                    element = qm.PetPOIModel:createWithJson({id = name, lat = 25, lng = tonumber(name:sub(3)) / 100})
+                end
+                list:push(element)
+            end
+            qm.MapManager:getInstance():extractPoi({petList = {
+                {id = 'west', lat = 25, lng = 121.5}, {id = 'east', lat = 25, lng = 121.6}}}, list)
+            local ids = {}
+            for index = 0, list:size() - 1 do
+                local element = list:at(index)
+                ids[#ids + 1] = element.id and element:id() or 'map'
+            end
+            return table.concat(ids, ' ')
+        )",
+                                {before});
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "east west"},
+        {"record font map", "record font map east west"},
+        {"record at12155 map", "record east map at12155 west"},
+        {"at12155 font", "east font at12155 west"},
+    };
+    for (const auto& [before, after] : cases) EXPECT_EQ(extractedInto(before), after) << before;
+}
+
 TEST_F(ScanTest, CrowdedPlacesAreMovedApartAndNoneIsLost) {
     Retained<ObjectVector> places = ObjectVector::create();
     const auto place = [&](const char* id, double latitude, double longitude) {
