@@ -167,9 +167,14 @@ void AppController::showNotifyAgain() {
 }
 
 void AppController::uploadLog() {
-    const UserPreferences* preferences = UserPreferences::getInstance();
+    UserPreferences* preferences = UserPreferences::getInstance();
     const std::string name = preferences->getSharedString(Utils::Debug::kLogToUpload);
     if (preferences->getSharedString("[Config]AllowUploadLog") == "false" || name.empty()) return;
+    // Scripts and resource packs can write the shared preferences, and the file is sent and then deleted.
+    if (!Utils::Debug::isFileName(name)) {
+        preferences->setSharedString(Utils::Debug::kLogToUpload, "");
+        return logLine("[Warning][AppController::uploadLog] The log to upload is not named as a run log, dropped.");
+    }
 
     const std::string path = Utils::Path::fileIn(DataManager::getInstance()->cachePath(), name);
     const auto text = Files::read(path);

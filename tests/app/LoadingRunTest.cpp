@@ -105,9 +105,9 @@ TEST_F(LoadingRunTest, ThePacksAreCountedByTheirAnnouncedSizesAndAFailureKeepsTh
 }
 
 TEST_F(LoadingRunTest, TheLastRunsLogIsSentOnceUnlessTheServiceForbidsIt) {
-    const std::string path = DataManager::getInstance()->cachePath() + "/old.txt";
+    const std::string path = DataManager::getInstance()->cachePath() + "/20260304_213000.txt";
     ASSERT_TRUE(Files::write(path, "昨天 a=1&b=2\n"));
-    preferences().setSharedString("LogToUpload", "old.txt");
+    preferences().setSharedString("LogToUpload", "20260304_213000.txt");
     preferences().setSharedString("[Config]AllowUploadLog", "false");
     app().uploadLog();
     awaitReplies();
@@ -119,6 +119,38 @@ TEST_F(LoadingRunTest, TheLastRunsLogIsSentOnceUnlessTheServiceForbidsIt) {
     awaitReplies();
     EXPECT_EQ(sent("saveAppLog").parameter("data"), "昨天 a=1&b=2\n");
     EXPECT_FALSE(Files::exists(path));
+    EXPECT_EQ(preferences().getSharedString("LogToUpload"), "");
+}
+
+TEST_F(LoadingRunTest, ALoginSendsTheLogBeforeItButNoFileOutsideTheCache) {
+    playToHome();
+    const std::string cache = DataManager::getInstance()->cachePath();
+    const std::string firstLog = cache + "/" + preferences().getSharedString("lastLogFile");
+    runFor(1);
+    tapAndSettle("Button_Logout");
+    const std::string firstText = contentOf(firstLog);
+    ASSERT_NE(firstText, "");
+    logIn("advanced");
+    tapAndSettle(kStart);
+    awaitReplies();
+    EXPECT_EQ(sent("saveAppLog").parameter("data"), firstText);
+    EXPECT_FALSE(Files::exists(firstLog));
+    EXPECT_EQ(preferences().getSharedString("LogToUpload"), "");
+
+    const std::string victim = cache + "/../../victim.txt";
+    ASSERT_TRUE(Files::write(victim, "someone else's\n"));
+    // As a script or a resource pack may set it: the next period's file passes it on as the one to upload.
+    preferences().setSharedString("lastLogFile", "../../victim.txt");
+    runFor(1);
+    tapAndSettle("Button_Logout");
+    server_.forgetArrivals();
+    clearLog();
+    logIn("advanced");
+    tapAndSettle(kStart);
+    awaitReplies();
+    EXPECT_THAT(server_.requests("saveAppLog"), IsEmpty());
+    EXPECT_EQ(contentOf(victim), "someone else's\n");
+    EXPECT_TRUE(hasLogged("[Warning][AppController::uploadLog] The log to upload is not named as a run log, dropped."));
     EXPECT_EQ(preferences().getSharedString("LogToUpload"), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <syslog.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/storage/UserPreferences.h"
@@ -17,6 +18,9 @@ struct OpenFile : Singleton<OpenFile> {
     std::mutex mutex;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle{nullptr, std::fclose};
 };
+
+/// The form of the names that `fileNameAt` gives, with a 'd' for each digit.
+constexpr std::string_view kFileNameForm = "dddddddd_dddddd.txt";
 
 std::string fileNameAt(const std::tm& time) {
     return formatText("%04d%02d%02d_%02d%02d%02d.txt", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour,
@@ -82,6 +86,13 @@ const std::FILE* file() {
     OpenFile& open = *OpenFile::getInstance();
     const std::lock_guard lock{open.mutex};
     return open.handle.get();
+}
+
+bool isFileName(std::string_view name) {
+    const auto fits = [](char form, char character) {
+        return form == 'd' ? character >= '0' && character <= '9' : form == character;
+    };
+    return std::ranges::equal(kFileNameForm, name, fits);
 }
 
 }  // namespace Quillmoor::Utils::Debug

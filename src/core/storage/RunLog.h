@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 /// The run log: a file in the cache folder for each stretch of play, which the next login uploads.
 /// Any thread may call these.
@@ -23,5 +24,8 @@ void close();
 
 /// The open file, or null.
 const std::FILE* file();
+
+/// Whether that is a name that this log gives its files, which are all in the cache folder.
+bool isFileName(std::string_view name);
 
 }  // namespace Quillmoor::Utils::Debug

@@ -32,8 +32,8 @@ BasicModel* ConfigTable::random() {
 void ConfigTable::load() {
     purge();
     isLoaded_ = true;
-    const auto content = parseJson(DataManager::getInstance()->readConfigContent(stem_));
-    if (!content || !content->isArray()) return;
+    const auto content = DataManager::getInstance()->readConfigRows(stem_);
+    if (!content) return;
 
     rows_.reserve(content->size());
     for (const Json::Value& value : *content) {

@@ -99,8 +99,35 @@ void DataManager::resetConfig() {
 }
 
 std::string DataManager::readConfigContent(const std::string& stem) const {
-    if (auto downloaded = Files::read(fileIn(configPath_, stem + ".json"))) return std::move(*downloaded);
+    if (auto downloaded = readDownloadedConfig(stem, [](const Json::Value&) { return true; })) {
+        return std::move(downloaded->first);
+    }
+    return readPackagedConfig(stem);
+}
 
+std::optional<Json::Value> DataManager::readConfigRows(const std::string& stem) const {
+    const auto areRows = [](const Json::Value& value) { return value.isArray(); };
+    if (auto downloaded = readDownloadedConfig(stem, areRows)) return std::move(downloaded->second);
+
+    auto packaged = parseJson(readPackagedConfig(stem));
+    if (!packaged || !areRows(*packaged)) return std::nullopt;
+    return packaged;
+}
+
+std::optional<std::pair<std::string, Json::Value>> DataManager::readDownloadedConfig(
+    const std::string& stem, bool (*fits)(const Json::Value&)) const {
+    const std::string file = fileIn(configPath_, stem + ".json");
+    auto text = Files::read(file);
+    if (!text) return std::nullopt;
+
+    auto value = parseJson(*text);
+    if (value && fits(*value)) return std::pair{std::move(*text), std::move(*value)};
+    // A download damaged on its way would otherwise hide the packaged rows until the next update replaces it.
+    logLine("[Error] config (%s) is damaged, the packaged one is read.", file);
+    return std::nullopt;
+}
+
+std::string DataManager::readPackagedConfig(const std::string& stem) const {
     const std::string packagedFile = formatText("Config/%s.json", stem);
     if (auto packaged = Files::read(packagedFile)) return std::move(*packaged);
 

@@ -88,8 +88,12 @@ public:
 
     // Configuration files
 
-    /// The downloaded file of that stem, else the packaged one, else the empty text and a log line.
+    /// The downloaded file of that stem, else the packaged one, else the empty text and a log line. A download that
+    /// does not parse is passed over for the packaged file, with a log line that names it.
     std::string readConfigContent(const std::string& stem) const;
+    /// The rows of the table of that stem, from the file that `readConfigContent` reads, except that a download must
+    /// hold an array too. Null when that file holds none.
+    std::optional<Json::Value> readConfigRows(const std::string& stem) const;
     /// Writes a downloaded file. A capital at the start of the name becomes a small letter.
     void saveConfigToFile(std::string name, const std::string& text) const;
     template <std::same_as<Json::Value> Value>
@@ -120,6 +124,11 @@ private:
     void makeFolders();
     void adoptVersion() const;
     void copyChecksumList() const;
+    /// The download of that stem and its value, when it parses to a value that `fits`. A download that does not is
+    /// logged.
+    std::optional<std::pair<std::string, Json::Value>> readDownloadedConfig(const std::string& stem,
+                                                                            bool (*fits)(const Json::Value&)) const;
+    std::string readPackagedConfig(const std::string& stem) const;
 
     template <class T>
     ConfigTable& table() {

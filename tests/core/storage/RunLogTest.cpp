@@ -38,6 +38,16 @@ TEST_F(RunLogTest, EachPeriodHasAFileAndQueuesTheOneBefore) {
     EXPECT_EQ(notedFiles(), "20260305_102030.txt > 20260305_102032.txt");
 }
 
+TEST_F(RunLogTest, OnlyTheNamesItGivesAreTakenForItsFiles) {
+    logLine("one");
+    EXPECT_TRUE(Debug::isFileName(UserPreferences::getInstance()->getSharedString("lastLogFile")));
+    for (const char* name :
+         {"", "../../victim.txt", "20260305_102030.txt/../../a.txt", "/20260305_102030.txt", "2026030_51020300.txt",
+          "20260305_10203a.txt", "20260305_102030.txt.", "20260305_102030"}) {
+        EXPECT_FALSE(Debug::isFileName(name)) << name;
+    }
+}
+
 TEST_F(RunLogTest, APeriodBegunInTheSameSecondGoesOnInTheSameFile) {
     logLine("one");
     Debug::close();

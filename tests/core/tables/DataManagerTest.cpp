@@ -113,14 +113,39 @@ TEST_F(DataManagerTest, AMissingOrDamagedTableIsEmptyAndReadOnce) {
     EXPECT_EQ(findRow<Fruit>(2), nullptr);
     EXPECT_EQ(log(), "[ERROR] config (Config/fruit.json) not found.\n");
 
-    clearLog();
     for (const std::string& text : {std::string{R"({"a": {"id": 1, "name": "fig"}})"},
                                     std::string{R"([{"id": 1, "name": "fig"},)"}, std::string(5000, '[')}) {
+        clearLog();
         setRows<Fruit>(text);
         EXPECT_THAT(data()->getAll<Fruit>(), IsEmpty());
         EXPECT_EQ(data()->getRandomModel<Fruit>(), nullptr);
+        EXPECT_EQ(log(), formatText("[Error] config (%s) is damaged, the packaged one is read.\n"
+                                    "[ERROR] config (Config/fruit.json) not found.\n",
+                                    inLibrary("Config/fruit.json")));
     }
-    EXPECT_EQ(log(), "");
+}
+
+TEST_F(DataManagerTest, ADamagedDownloadLeavesThePackagedRowsAndNamesItself) {
+    const std::string packaged = folder_.write("package/Config/fruit.json", R"([{"id": 1, "name": "fig"}])");
+    const std::string damage =
+        formatText("[Error] config (%s) is damaged, the packaged one is read.\n", inLibrary("Config/fruit.json"));
+    for (const std::string& text : {std::string{}, std::string{R"([{"id": 1, "name": "cut short"},)"},
+                                    std::string{R"({"1": {"id": 1, "name": "not rows"}})"}, std::string(5000, '[')}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        clearLog();
+        setRows<Fruit>(text);
+        const Fruit* fig = findRow<Fruit>(1);
+        EXPECT_EQ(fig ? fig->name() : "none", "fig");
+        EXPECT_EQ(data()->getAll<Fruit>().size(), 1U);
+        EXPECT_EQ(log(), damage);
+    }
+
+    // Scripts read files other than tables too, which need not hold an array, but never a damaged one.
+    clearLog();
+    EXPECT_EQ(data()->readConfigContent("fruit"), contentOf(packaged));
+    EXPECT_EQ(log(), damage);
+    setRows<Fruit>("{}");
+    EXPECT_EQ(data()->readConfigContent("fruit"), "{}");
 }
 
 TEST_F(DataManagerTest, AResourceIsLookedForInTheDownloadsAndThenInThePackage) {

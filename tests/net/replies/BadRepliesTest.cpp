@@ -548,7 +548,7 @@ TEST_F(BadRepliesTest, NoSpoiltReplyCrashesHangsOrTakesWhatThePlayerHad) {
         {"user/energyCD", [this] { logInThroughTheApp(); }},
         {"saveAppLog",
          [] {
-             const std::string name = "last-run.txt";
+             const std::string name = "20260304_213000.txt";
              ASSERT_TRUE(Files::write(DataManager::getInstance()->cachePath() + "/" + name, "昨天 a=1\n"));
              UserPreferences::getInstance()->setSharedString("LogToUpload", name);
              AppController::getInstance()->uploadLog();
