@@ -10,8 +10,16 @@
 namespace Testing {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+using testing::UnorderedElementsAre;
+
+int occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 class UserPreferencesTest : public CoreTest {
 protected:
@@ -47,16 +55,51 @@ TEST_F(UserPreferencesTest, AValueOfAnotherTypeAnswersTheFallback) {
     EXPECT_EQ(preferences()->getJson("nothing", 3), 3);
 }
 
-class DamagedPreferencesTest : public UserPreferencesTest, public testing::WithParamInterface<const char*> {};
+struct Start {
+    std::string text;
+    bool isKept;
+};
+
+class DamagedPreferencesTest : public UserPreferencesTest, public testing::WithParamInterface<Start> {};
 
 TEST_P(DamagedPreferencesTest, StartAfresh) {
-    installFile(GetParam());
+    installFile(GetParam().text);
     preferences()->setBool("flag", true);
     EXPECT_EQ(json(file()), json(R"({"default": {"flag": true}})"));
+    EXPECT_EQ(fs::exists(inLibrary("Config/UserPreferences.conf.damaged")), GetParam().isKept);
 }
 
+// An empty file is a new one, and one that parses has lost nothing that could be kept.
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPreferencesTest,
-                         testing::Values("", "[1]", R"({"default": {"a": 1)", R"({"default": "text"})"));
+                         testing::Values(Start{"", false}, Start{"[1]", true}, Start{R"({"default": {"a": 1)", true},
+                                         Start{std::string(4, '\0'), true}, Start{R"({"default": "text"})", false}));
+
+TEST_F(UserPreferencesTest, AFileCutShortIsKeptBesideTheNewOneAndTheFirstWriteLogsIt) {
+    const std::string copy = inLibrary("Config/UserPreferences.conf.damaged");
+    folder_.write("lib/Config/UserPreferences.conf.damaged", "what an earlier start kept");
+    const std::string whole = formatText(R"({"currentUid": "8", "7": {"uid": "7", "isnew": 1},
+                                             "8": {"uid": "8", "token": {"sealed": "%s"}}})",
+                                         *KeyStore{}.seal("abc"));
+    const std::string cut = whole.substr(0, whole.size() - 20);
+    installFile(cut);
+
+    EXPECT_EQ(preferences()->getString("token", "none"), "none");
+    EXPECT_FALSE(hasLogged("UserPreferences"));
+    preferences()->setBool("QuickLogin", true);
+    preferences()->setBool("QuickLogin", false);
+
+    EXPECT_EQ(contentOf(copy), cut);
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(json(file()), json(R"({"default": {"QuickLogin": false}})"));
+    const std::string warning =
+        formatText("[Warning][UserPreferences::init] %s does not parse: kept as %s", preferences()->configFile(), copy);
+    EXPECT_EQ(occurrences(log(), warning), 1) << log();
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator{inLibrary("Config")}) {
+        if (entry.path().filename().string().starts_with("UserPreferences")) files.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(files, UnorderedElementsAre("UserPreferences.conf", "UserPreferences.conf.damaged"));
+}
 
 TEST_F(UserPreferencesTest, SecretsNeverReachTheFileInTheClear) {
     installFile(R"({"default": {"token": "from an older file"}, "8": {"token": "of another player"}})");
