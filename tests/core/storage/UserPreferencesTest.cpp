@@ -21,6 +21,32 @@ int occurrences(std::string_view text, std::string_view part) {
     return count;
 }
 
+/// By the table of well-formed byte sequences, as a strict reader takes them; written apart from the library's own.
+bool isStrictUtf8(std::string_view bytes) {
+    const auto byteAt = [bytes](std::size_t at) {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0U;
+    };
+    for (std::size_t at = 0; at < bytes.size();) {
+        const unsigned lead = byteAt(at);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0) return false;
+        // After E0, ED, F0 and F4 the second byte's range is narrower: no overlong form, surrogate or beyond U+10FFFF.
+        const unsigned lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (std::size_t next = 1; next < length; ++next) {
+            const unsigned byte = byteAt(at + next);
+            if (byte < (next == 1 ? lowest : 0x80) || byte > (next == 1 ? highest : 0xBF)) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 class UserPreferencesTest : public CoreTest {
 protected:
     static UserPreferences* preferences() { return UserPreferences::getInstance(); }
@@ -99,6 +125,20 @@ TEST_F(UserPreferencesTest, AFileCutShortIsKeptBesideTheNewOneAndTheFirstWriteLo
         if (entry.path().filename().string().starts_with("UserPreferences")) files.push_back(entry.path().filename());
     }
     EXPECT_THAT(files, UnorderedElementsAre("UserPreferences.conf", "UserPreferences.conf.damaged"));
+}
+
+TEST_F(UserPreferencesTest, TheFileIsUtf8WithAReplacementForWhatIsNot) {
+    installFile(R"({"default": {"read": "a\uDFAAb", "靈": "🐉"}})");
+    preferences()->setString("set",
+                             "c\xFF"
+                             "d");
+    preferences()->setString("key \xC3", "e");
+
+    const std::string written = file();
+    EXPECT_TRUE(isStrictUtf8(written)) << written;
+    EXPECT_EQ(json(written),
+              json(R"({"default": {"read": "a\uFFFDb", "靈": "🐉", "set": "c\uFFFDd", "key \uFFFD": "e"}})"));
+    EXPECT_THAT(written, HasSubstr(R"("靈" : "🐉")"));
 }
 
 TEST_F(UserPreferencesTest, SecretsNeverReachTheFileInTheClear) {
