@@ -37,6 +37,8 @@ void openRunLog() {
     // The first line notes its file in the preferences, so that line must not come from reading them.
     UserPreferences::getInstance();
     Utils::Debug::connect();
+    // Logged by the first write instead, the line would miss the file, since that write is the run log's own.
+    UserPreferences::getInstance()->logDamage();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 constexpr const char* kServerList = "login/main/serverlist";
 constexpr const char* kLogin = "login/main/login";
@@ -27,6 +28,21 @@ TEST_F(LoginTest, TheFirstStartSwitchesSoundOnAndTheLogoSettlesIntoItsLoop) {
     playFor(1.5);
     EXPECT_EQ(lua<std::string>("return (...):movement()", {scene()->find("LoginAnimation")}), "Loop");
     EXPECT_FALSE(hasLogged("[Error]")) << log();
+}
+
+/// The app before its launch, with nothing of it used yet: not even the preferences, which the login fixture writes.
+class UntouchedAppTest : public ScriptTest {
+protected:
+    ~UntouchedAppTest() override { Application::getInstance()->stop(); }
+};
+
+TEST_F(UntouchedAppTest, APreferencesFileThatDoesNotParseIsNamedByTheRunLogsFirstLine) {
+    folder_.write("lib/Config/UserPreferences.conf", R"({"currentUid": "8", "8": {"uid")");
+    Application::getInstance()->setDelegate(std::make_unique<AppDelegate>());
+    ASSERT_TRUE(Application::getInstance()->launch({1136, 640}));
+    TestWindow::keepDriverLoaded();
+    EXPECT_THAT(contentOf(inLibrary("Cache/20260305_102030.txt")),
+                StartsWith("10:20:30 - [Warning][UserPreferences::init] "));
 }
 
 TEST_F(LoginTest, TheAccountPanelWantsBothFieldsAndTheRightPassword) {

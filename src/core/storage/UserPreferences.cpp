@@ -1,5 +1,7 @@
 #include "core/storage/UserPreferences.h"
 
+#include <utility>
+
 #include "core/tables/DataManager.h"
 #include "core/utils/Paths.h"
 #include "engine/io/Files.h"
@@ -38,14 +40,37 @@ Json::Value opened(JsonView secret) {
     return text ? Json::Value{*text} : Json::Value{};
 }
 
+/// The next write replaces a file that does not parse, so its bytes, every player's settings among them, stay under a
+/// name of their own until the next such start. Answers the line to log about it.
+std::string keepDamaged(const std::string& file, const std::string& text) {
+    const std::string copy = file + ".damaged";
+    if (Files::write(copy, text, Files::Access::OwnerOnly)) {
+        return formatText("[Warning][UserPreferences::init] %s does not parse: kept as %s, started afresh", file, copy);
+    }
+    return formatText("[Error][UserPreferences::init] %s does not parse, and keeping it as %s failed: started afresh",
+                      file, copy);
+}
+
 }  // namespace
 
 // Nothing here may log: the run log asks for the preferences.
 bool UserPreferences::init() {
-    const std::string text = Files::read(configFile()).value_or("");
-    if (const auto root = parseJson(text); root && text.starts_with('{')) root_ = withSecrets(*root, opened);
+    const std::string file = configFile();
+    const std::string text = Files::read(file).value_or("");
+    if (const auto root = parseJson(text); root && text.starts_with('{')) {
+        root_ = withSecrets(*root, opened);
+    } else if (!text.empty()) {
+        damage_ = keepDamaged(file, text);
+    }
     currentUid_ = JsonView{root_}[kCurrentUid].text("default");
     return true;
+}
+
+void UserPreferences::logDamage() {
+    if (!damage_) return;
+    // Taken first, because the line may begin the run log, which writes here.
+    const std::string line = *std::exchange(damage_, std::nullopt);
+    logLine("%s", line);
 }
 
 std::string UserPreferences::configFile() const {
@@ -54,7 +79,8 @@ std::string UserPreferences::configFile() const {
     return file;
 }
 
-void UserPreferences::save() const {
+void UserPreferences::save() {
+    logDamage();
     const std::string file = configFile();
     if (!Files::write(file, styledJson(withSecrets(root_, sealed)), Files::Access::OwnerOnly)) {
         logLine("[Error][UserPreferences::save] Write %s failed", file);

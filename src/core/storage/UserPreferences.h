@@ -40,6 +40,9 @@ public:
     bool isUserExist(const std::string& uid) const;
     /// The file's path. Makes the file when there is none.
     std::string configFile() const;
+    /// Logs, once, that the file did not parse and where its bytes were kept. Reading it may not log, so this waits for
+    /// the first write, or for a caller that knows the log is ready.
+    void logDamage();
 
 private:
     friend Singleton;
@@ -47,10 +50,11 @@ private:
     UserPreferences() = default;
     bool init();
     JsonView stored(const std::string& key) const { return JsonView{root_}[currentUid_][key]; }
-    void save() const;
+    void save();
 
     Json::Value root_{Json::objectValue};
     std::string currentUid_;
+    std::optional<std::string> damage_;
 };
 
 }  // namespace Quillmoor

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/base/Numbers.h"
+#include "engine/base/Unicode.h"
 
 namespace Tavin {
 namespace {
@@ -28,12 +29,50 @@ std::unique_ptr<Json::CharReader> makeReader() {
     return std::unique_ptr<Json::CharReader>{builder.newCharReader()};
 }
 
+std::string_view textOf(const Json::Value& text) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    return text.getString(&begin, &end) ? std::string_view{begin, end} : std::string_view{};
+}
+
+std::string_view nameOf(const Json::Value::const_iterator& member) {
+    const char* end = nullptr;
+    const char* begin = member.memberName(&end);
+    return begin ? std::string_view{begin, end} : std::string_view{};
+}
+
+/// Whether a text or a member's name somewhere in the value holds bytes that are no UTF-8.
+bool holdsIllFormedText(const Json::Value& value) {
+    if (value.isString()) return !isWellFormed(textOf(value));
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (!isWellFormed(nameOf(member)) || holdsIllFormedText(*member)) return true;
+    }
+    return false;
+}
+
+Json::Value withWellFormedTexts(const Json::Value& value) {
+    if (value.isString()) return wellFormed(textOf(value));
+    if (!value.isArray() && !value.isObject()) return value;
+    Json::Value mended{value.type()};
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (value.isArray()) {
+            mended.append(withWellFormedTexts(*member));
+        } else {
+            mended[wellFormed(nameOf(member))] = withWellFormedTexts(*member);
+        }
+    }
+    return mended;
+}
+
 std::string writeJson(const Json::Value& value, const char* indentation) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = indentation;
     builder["commentStyle"] = "None";
+    // Texts go out as their bytes, so a stray byte handed to a setter, or the lone surrogate that the reader makes of
+    // "\uDFAA", would reach the file as it is, and a strict reader refuses the whole file for it.
     builder["emitUTF8"] = true;
     builder["precision"] = 16;
+    if (holdsIllFormedText(value)) return Json::writeString(builder, withWellFormedTexts(value)) + '\n';
     return Json::writeString(builder, value) + '\n';
 }
 

@@ -7,6 +7,7 @@ namespace Tavin {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kReplacementInUtf8 = "\xEF\xBF\xBD";
 constexpr char32_t kLastCharacter = 0x10FFFF;
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
@@ -53,6 +54,26 @@ void appendCharacter(std::string& utf8, char32_t character) {
     while (character < kLowestWith[continuations]) --continuations;
     utf8 += static_cast<char>(kLeadWith[continuations] | character >> (6 * continuations));
     while (continuations-- > 0) utf8 += static_cast<char>(0x80 | (character >> (6 * continuations) & 0x3F));
+}
+
+bool isWellFormed(std::string_view utf8) {
+    while (!utf8.empty()) {
+        // Most of what the game writes is ASCII.
+        if (leadingOnes(utf8.front()) == 0) {
+            utf8.remove_prefix(1);
+            continue;
+        }
+        const std::string_view rest = utf8;
+        if (takeCharacter(utf8) == kReplacement && !rest.starts_with(kReplacementInUtf8)) return false;
+    }
+    return true;
+}
+
+std::string wellFormed(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    while (!utf8.empty()) appendCharacter(text, takeCharacter(utf8));
+    return text;
 }
 
 std::u16string toUtf16(std::string_view utf8) {

@@ -10,6 +10,10 @@ namespace Tavin {
 char32_t takeCharacter(std::string_view& utf8);
 void appendCharacter(std::string& utf8, char32_t character);
 
+bool isWellFormed(std::string_view utf8);
+/// Well-formed text comes back byte for byte.
+std::string wellFormed(std::string_view utf8);
+
 std::u16string toUtf16(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 

@@ -10,8 +10,42 @@
 namespace Testing {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+using testing::UnorderedElementsAre;
+
+int occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+/// By the table of well-formed byte sequences, as a strict reader takes them; written apart from the library's own.
+bool isStrictUtf8(std::string_view bytes) {
+    const auto byteAt = [bytes](std::size_t at) {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0U;
+    };
+    for (std::size_t at = 0; at < bytes.size();) {
+        const unsigned lead = byteAt(at);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0) return false;
+        // After E0, ED, F0 and F4 the second byte's range is narrower: no overlong form, surrogate or beyond U+10FFFF.
+        const unsigned lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (std::size_t next = 1; next < length; ++next) {
+            const unsigned byte = byteAt(at + next);
+            if (byte < (next == 1 ? lowest : 0x80) || byte > (next == 1 ? highest : 0xBF)) return false;
+        }
+        at += length;
+    }
+    return true;
+}
 
 class UserPreferencesTest : public CoreTest {
 protected:
@@ -47,16 +81,65 @@ TEST_F(UserPreferencesTest, AValueOfAnotherTypeAnswersTheFallback) {
     EXPECT_EQ(preferences()->getJson("nothing", 3), 3);
 }
 
-class DamagedPreferencesTest : public UserPreferencesTest, public testing::WithParamInterface<const char*> {};
+struct Start {
+    std::string text;
+    bool isKept;
+};
+
+class DamagedPreferencesTest : public UserPreferencesTest, public testing::WithParamInterface<Start> {};
 
 TEST_P(DamagedPreferencesTest, StartAfresh) {
-    installFile(GetParam());
+    installFile(GetParam().text);
     preferences()->setBool("flag", true);
     EXPECT_EQ(json(file()), json(R"({"default": {"flag": true}})"));
+    EXPECT_EQ(fs::exists(inLibrary("Config/UserPreferences.conf.damaged")), GetParam().isKept);
 }
 
+// An empty file is a new one, and one that parses has lost nothing that could be kept.
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPreferencesTest,
-                         testing::Values("", "[1]", R"({"default": {"a": 1)", R"({"default": "text"})"));
+                         testing::Values(Start{"", false}, Start{"[1]", true}, Start{R"({"default": {"a": 1)", true},
+                                         Start{std::string(4, '\0'), true}, Start{R"({"default": "text"})", false}));
+
+TEST_F(UserPreferencesTest, AFileCutShortIsKeptBesideTheNewOneAndTheFirstWriteLogsIt) {
+    const std::string copy = inLibrary("Config/UserPreferences.conf.damaged");
+    folder_.write("lib/Config/UserPreferences.conf.damaged", "what an earlier start kept");
+    const std::string whole = formatText(R"({"currentUid": "8", "7": {"uid": "7", "isnew": 1},
+                                             "8": {"uid": "8", "token": {"sealed": "%s"}}})",
+                                         *KeyStore{}.seal("abc"));
+    const std::string cut = whole.substr(0, whole.size() - 20);
+    installFile(cut);
+
+    EXPECT_EQ(preferences()->getString("token", "none"), "none");
+    EXPECT_FALSE(hasLogged("UserPreferences"));
+    preferences()->setBool("QuickLogin", true);
+    preferences()->setBool("QuickLogin", false);
+
+    EXPECT_EQ(contentOf(copy), cut);
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(json(file()), json(R"({"default": {"QuickLogin": false}})"));
+    const std::string warning =
+        formatText("[Warning][UserPreferences::init] %s does not parse: kept as %s", preferences()->configFile(), copy);
+    EXPECT_EQ(occurrences(log(), warning), 1) << log();
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator{inLibrary("Config")}) {
+        if (entry.path().filename().string().starts_with("UserPreferences")) files.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(files, UnorderedElementsAre("UserPreferences.conf", "UserPreferences.conf.damaged"));
+}
+
+TEST_F(UserPreferencesTest, TheFileIsUtf8WithAReplacementForWhatIsNot) {
+    installFile(R"({"default": {"read": "a\uDFAAb", "靈": "🐉"}})");
+    preferences()->setString("set",
+                             "c\xFF"
+                             "d");
+    preferences()->setString("key \xC3", "e");
+
+    const std::string written = file();
+    EXPECT_TRUE(isStrictUtf8(written)) << written;
+    EXPECT_EQ(json(written),
+              json(R"({"default": {"read": "a\uFFFDb", "靈": "🐉", "set": "c\uFFFDd", "key \uFFFD": "e"}})"));
+    EXPECT_THAT(written, HasSubstr(R"("靈" : "🐉")"));
+}
 
 TEST_F(UserPreferencesTest, SecretsNeverReachTheFileInTheClear) {
     installFile(R"({"default": {"token": "from an older file"}, "8": {"token": "of another player"}})");
