@@ -1,10 +1,17 @@
 #include "Figure.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <limits>
+#include <string_view>
+
+#include "engine/base/Log.h"
 
 namespace Bench {
 namespace {
@@ -16,6 +23,34 @@ constexpr std::chrono::milliseconds kLeastTime{600};
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 bool anyOverLimit = false;
+
+bool isErrorOrWarning(std::string_view line) {
+    const auto startsWith = [line](std::string_view word) {
+        return line.size() >= word.size() &&
+               std::equal(word.begin(), word.end(), line.begin(), [](char ours, char theirs) {
+                   return ours == std::tolower(static_cast<unsigned char>(theirs));
+               });
+    };
+    return startsWith("[error") || startsWith("[warning");
+}
+
+/// The standard output as the program found it, kept for the figures alone.
+std::FILE* keepOnlyFigures() {
+    std::FILE* figures = ::fdopen(::dup(STDOUT_FILENO), "w");
+    std::setvbuf(figures, nullptr, _IOLBF, BUFSIZ);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::close(nowhere);
+    Tavin::Log::connect(Tavin::Log::Output::StandardError, [](const std::string& line) {
+        if (!isErrorOrWarning(line)) return;
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fflush(stderr);
+    });
+    return figures;
+}
+
+// Before main, so that nothing the game says comes first.
+std::FILE* const figures = keepOnlyFigures();
 
 double timeOnce(const Work& work) {
     const auto start = Timer::now();
@@ -34,12 +69,12 @@ void report(std::string_view name, double ours, double floor, std::string_view u
     const double ratio = ours == floor ? 1 : ours / floor;
     const bool isOver = !(ratio <= limit);
     anyOverLimit |= isOver;
-    fmt::print("{:<52} ours {:>11.2f} {:<7} floor {:>11.2f} {:<7} ratio {:>6.2f}  limit {:>5.2f}{}\n", name, ours, unit,
-               floor, unit, ratio, limit, isOver ? "  OVER" : "");
+    fmt::print(figures, "{:<52} ours {:>11.2f} {:<7} floor {:>11.2f} {:<7} ratio {:>6.2f}  limit {:>5.2f}{}\n", name,
+               ours, unit, floor, unit, ratio, limit, isOver ? "  OVER" : "");
 }
 
 void note(std::string_view name, double value, std::string_view unit) {
-    fmt::print("{:<52} ours {:>11.2f} {}\n", name, value, unit);
+    fmt::print(figures, "{:<52} ours {:>11.2f} {}\n", name, value, unit);
 }
 
 double secondsOf(const Work& work) {

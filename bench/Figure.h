@@ -11,6 +11,9 @@
 ///         Bench::compareTimes("table lookup", 1.5, [&] { ...ours... }, [&] { ...the floor... });
 ///         return Bench::exitCode();
 ///     }
+///
+/// A program prints only its figures: what the game prints goes nowhere, and of its log only the errors and warnings
+/// show, on the standard error.
 namespace Bench {
 
 using benchmark::DoNotOptimize;

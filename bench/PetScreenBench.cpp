@@ -106,6 +106,7 @@ int main() {
     UserPreferences::getInstance()->setString("uid", account.uid);
     UserPreferences::getInstance()->setString("token", account.token);
     ServerManager::getInstance()->set_currentHttpUrl(server.apiUrl());
+    ServerManager::getInstance()->set_currentSocketUrl(server.socketUrl());
     const Json::Value player = server.player(account.uid);
 
     signInWith(server, playerWith(player, kFewPets));
