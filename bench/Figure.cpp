@@ -1,6 +1,5 @@
 #include "Figure.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -8,7 +7,9 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -24,33 +25,54 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 bool anyOverLimit = false;
 
-bool isErrorOrWarning(std::string_view line) {
-    const auto startsWith = [line](std::string_view word) {
-        return line.size() >= word.size() &&
-               std::equal(word.begin(), word.end(), line.begin(), [](char ours, char theirs) {
-                   return ours == std::tolower(static_cast<unsigned char>(theirs));
-               });
-    };
-    return startsWith("[error") || startsWith("[warning");
+std::string lowercase(std::string_view text) {
+    std::string lower{text};
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
 }
+
+/// A line in which the game complains, in any of the forms that its lines take, as the tour counts them:
+/// "[Error][...] ...", "[ERROR] ...", "[Warning]...", "Error: ...", "error: ...", "WARNING ...", "FATAL ERROR ...".
+bool isComplaint(std::string_view line) {
+    const std::string lower = lowercase(line);
+    return lower.find("[error") != std::string::npos || lower.find("[warning") != std::string::npos ||
+           lower.starts_with("error") || lower.starts_with("warning") || lower.starts_with("fatal");
+}
+
+void showComplaint(std::string_view line) {
+    if (!isComplaint(line)) return;
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (!line.ends_with('\n')) std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+/// What the game prints on the standard output waits here for the end, when its complaints are shown.
+std::FILE* printed = nullptr;
 
 /// The standard output as the program found it, kept for the figures alone.
 std::FILE* keepOnlyFigures() {
     std::FILE* figures = ::fdopen(::dup(STDOUT_FILENO), "w");
     std::setvbuf(figures, nullptr, _IOLBF, BUFSIZ);
-    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    ::dup2(nowhere, STDOUT_FILENO);
-    ::close(nowhere);
-    Tavin::Log::connect(Tavin::Log::Output::StandardError, [](const std::string& line) {
-        if (!isErrorOrWarning(line)) return;
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fflush(stderr);
-    });
+    printed = std::tmpfile();
+    if (printed) ::dup2(::fileno(printed), STDOUT_FILENO);
+    Tavin::Log::connect(Tavin::Log::Output::StandardError, [](const std::string& line) { showComplaint(line); });
     return figures;
 }
 
 // Before main, so that nothing the game says comes first.
 std::FILE* const figures = keepOnlyFigures();
+
+void showPrintedComplaints() {
+    std::fflush(stdout);
+    if (!printed) return;
+    std::rewind(printed);
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    for (ssize_t length; (length = ::getline(&line, &capacity, printed)) > 0;) {
+        showComplaint({line, static_cast<std::size_t>(length)});
+    }
+    std::free(line);
+}
 
 double timeOnce(const Work& work) {
     const auto start = Timer::now();
@@ -94,6 +116,7 @@ void compareTimes(std::string_view name, double limit, const Work& ours, const W
 }
 
 int exitCode() {
+    showPrintedComplaints();
     return anyOverLimit ? 1 : 0;
 }
 

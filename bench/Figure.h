@@ -12,8 +12,8 @@
 ///         return Bench::exitCode();
 ///     }
 ///
-/// A program prints only its figures: what the game prints goes nowhere, and of its log only the errors and warnings
-/// show, on the standard error.
+/// A program prints only its figures. Of what the game logs and prints, only its complaints (errors and warnings) show,
+/// on the standard error: those it logs at once, those it prints when the program calls `exitCode`.
 namespace Bench {
 
 using benchmark::DoNotOptimize;
