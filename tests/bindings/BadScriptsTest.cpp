@@ -50,7 +50,9 @@ protected:
 
     void prepare() {
         // Unbuffered, since a sanitizer that finds a fault ends the process at once.
-        std::fprintf(stderr, "BAD_SCRIPTS_SEED=%u repeats this run\n", seed_);
+        // The short round ends by the clock, so on a slower machine only a round with no limit reaches as far.
+        std::fprintf(stderr, "BAD_SCRIPTS_SEED=%u BAD_SCRIPTS_SECONDS=0 repeats this run and goes on to the end\n",
+                     seed_);
         std::fflush(stderr);
         collectTargets();
         makeValues();
