@@ -46,6 +46,22 @@ std::string deflatedRows(std::uint32_t width, std::uint32_t rows) {
     return deflated;
 }
 
+std::string jpegFrame(std::uint16_t width, std::uint16_t height) {
+    std::string frame{"\xff\xc0"};
+    appendBigEndian(frame, 11, 2);
+    frame += '\x08';  // precision
+    appendBigEndian(frame, height, 2);
+    appendBigEndian(frame, width, 2);
+    return frame + std::string{"\x01\x01\x11\x00", 4};  // one component: its id, sampling and table
+}
+
+std::string jpegScan() {
+    std::string scan{"\xff\xda"};
+    appendBigEndian(scan, 8, 2);
+    scan += std::string{"\x01\x01\x00\x00\x3f\x00", 6};  // the component and its tables, then the spectral selection
+    return scan + "\xff\xd9";
+}
+
 std::atomic<std::size_t> refusedAbove_;
 std::atomic<std::size_t> largestAsked_;
 std::size_t peakBefore_ = 0;
@@ -82,17 +98,19 @@ std::string pngClaiming(std::uint32_t width, std::uint32_t height, std::uint32_t
 }
 
 std::string jpegClaiming(std::uint16_t width, std::uint16_t height) {
-    std::string file{"\xff\xd8"};
-    file += "\xff\xc0";
-    appendBigEndian(file, 11, 2);
-    file += '\x08';  // precision
-    appendBigEndian(file, height, 2);
-    appendBigEndian(file, width, 2);
-    file += std::string{"\x01\x01\x11\x00", 4};  // one component: its id, sampling and table
-    file += "\xff\xda";
-    appendBigEndian(file, 8, 2);
-    file += std::string{"\x01\x01\x00\x00\x3f\x00", 6};  // the component and its tables, then the spectral selection
-    return file + "\xff\xd9";
+    return "\xff\xd8" + jpegFrame(width, height) + jpegScan();
+}
+
+std::string jpegClaimingBehind(char marker, std::uint16_t width, std::uint16_t height) {
+    std::string file{"\xff\xd8\xff"};
+    file += marker;
+    const std::size_t misread = file.size() + 0xffc0;  // where a length read from the frame's marker would lead
+    file += jpegFrame(width, height);
+    std::string comment{"\xff\xfe"};
+    appendBigEndian(comment, 0xfff0, 2);
+    comment.resize(2 + 0xfff0, ' ');
+    comment.replace(misread - file.size(), 13, jpegFrame(16, 16));
+    return file + comment + jpegScan();
 }
 
 MemoryWatch::MemoryWatch(std::size_t refusedAbove) {

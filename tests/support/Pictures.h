@@ -11,6 +11,9 @@ namespace Testing {
 std::string pngClaiming(std::uint32_t width, std::uint32_t height, std::uint32_t rows);
 /// A grey JPEG whose frame and scan headers claim the sides, with no tables and no image data.
 std::string jpegClaiming(std::uint16_t width, std::uint16_t height);
+/// The same with the byte pair 0xff `marker` before the frame header, and a comment after it that holds a frame header
+/// of 16 x 16 where a walk would land that took the frame's marker for the length of a segment after that pair.
+std::string jpegClaimingBehind(char marker, std::uint16_t width, std::uint16_t height);
 
 /// What the process spends on pictures while this lives. Pixels are allocated through the window library's memory
 /// functions, which meanwhile refuse any block larger than `refusedAbove` bytes, so that a picture that would take

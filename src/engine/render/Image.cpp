@@ -44,13 +44,19 @@ std::optional<Header> pngHeaderOf(std::string_view bytes) {
     return Header{Header::Format::Png, bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4))};
 }
 
-// The markers after the start of image, each with the length of its segment, up to the first frame header, which
-// holds precision, height and width. Walked as strictly as the library detects a JPEG.
+// The markers after the start of image, up to the first frame header, which holds precision, height and width. Read as
+// the library reads them: a restart or temporary marker stands alone, and the others that it knows carry the length of
+// their segment. It refuses any other marker, and skips stray bytes and a fill followed by a zero, which this walk
+// refuses, lest the two find different frame headers.
 std::optional<Header> jpegHeaderOf(std::string_view bytes) {
     if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
-    constexpr unsigned kFill = 0xff, kStartOfScan = 0xda, kEndOfImage = 0xd9;
+    constexpr unsigned kFill = 0xff;
     const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    const auto isWithoutLength = [](unsigned marker) { return marker >= 0xd0 && marker <= 0xd8; };
+    const auto standsAlone = [](unsigned marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); };
+    const auto hasLength = [](unsigned marker) {
+        return (marker >= 0xc0 && marker <= 0xcf) || (marker >= 0xdb && marker <= 0xdd) ||
+               (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+    };
     const auto isFrame = [](unsigned marker) {
         return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     };
@@ -62,8 +68,8 @@ std::optional<Header> jpegHeaderOf(std::string_view bytes) {
             continue;
         }
         at += 2;
-        if (isWithoutLength(marker)) continue;
-        if (marker == kStartOfScan || marker == kEndOfImage || at + 2 > bytes.size()) return std::nullopt;
+        if (standsAlone(marker)) continue;
+        if (!hasLength(marker) || at + 2 > bytes.size()) return std::nullopt;
         const std::size_t length = bigEndian(bytes.substr(at, 2));
         if (isFrame(marker)) {
             if (length < 7 || at + 7 > bytes.size()) return std::nullopt;

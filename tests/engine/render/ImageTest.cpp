@@ -21,6 +21,10 @@ TEST_F(ImageTest, APictureWhoseHeaderClaimsTooMuchIsRefusedBeforeItsPixels) {
     } cases[] = {
         {"claims.png", pngClaiming(65535, 65535, 0), 0},
         {"claims.jpg", jpegClaiming(65500, 65500), 0},
+        // The temporary marker has no length, and a fill followed by a zero is no marker: the library reads the frame
+        // header of 60000 x 60000 right after either, and the small one in the comment is none.
+        {"temporary.jpg", jpegClaimingBehind('\x01', 60000, 60000), 0},
+        {"stuffed.jpg", jpegClaimingBehind('\x00', 60000, 60000), 0},
         {"real.png", pngClaiming(20000, 20000, 20000), 0},
         {"wide.png", pngClaiming(Image::kLongestSide + 1, 1, 1), 0},
         // A header that the engine takes, over too few rows: the library stops at what the header claims.

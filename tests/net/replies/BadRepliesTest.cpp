@@ -252,6 +252,10 @@ protected:
 #endif
         chance_.seed(round_.seed);
     }
+#ifdef QM_SANITIZED
+    // A sanitizer that ends the run at its exit, for a leak or a race, would call it after `trying()` is destroyed.
+    ~BadRepliesTest() override { __sanitizer_set_death_callback(nullptr); }
+#endif
 
     void signInAgain() {
         // A spoilt server list may have moved the game to another address.
