@@ -28,8 +28,10 @@ void showErrorDialog(const std::string& text, std::function<void()> onConfirm) {
     if (auto* background = dialog->find<ImageView>("Image_Background")) {
         background->setPicture(findResource(ResourceKind::OtherPicture, "LBS/WangLuoBuHaoTiShiTanBan.png"));
     }
-    if (auto* label = dialog->find<Text>("Label_DaWenZi")) {
-        label->setContentSize({std::min(label->getContentSize().width, kTextWidth), 0});
+    if (Node* label = dialog->find("Label_DaWenZi")) {
+        if (auto* message = dynamic_cast<Text*>(label)) {
+            message->setContentSize({std::min(message->getContentSize().width, kTextWidth), 0});
+        }
         label->moveBy(kTextShift);
     }
     if (auto* button = dialog->find<Widget>(Utils::Dialog::kConfirmButton)) {
