@@ -39,10 +39,16 @@ bool isComplaint(std::string_view line) {
            lower.starts_with("error") || lower.starts_with("warning") || lower.starts_with("fatal");
 }
 
-void showComplaint(std::string_view line) {
-    if (!isComplaint(line)) return;
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    if (!line.ends_with('\n')) std::fputc('\n', stderr);
+/// Shows the lines of that text in which the game complains.
+void showComplaints(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (const std::string_view line = text.substr(0, end); isComplaint(line)) {
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fputc('\n', stderr);
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
     std::fflush(stderr);
 }
 
@@ -55,7 +61,7 @@ std::FILE* keepOnlyFigures() {
     std::setvbuf(figures, nullptr, _IOLBF, BUFSIZ);
     printed = std::tmpfile();
     if (printed) ::dup2(::fileno(printed), STDOUT_FILENO);
-    Tavin::Log::connect(Tavin::Log::Output::StandardError, [](const std::string& line) { showComplaint(line); });
+    Tavin::Log::connect(Tavin::Log::Output::StandardError, [](const std::string& text) { showComplaints(text); });
     return figures;
 }
 
@@ -69,7 +75,7 @@ void showPrintedComplaints() {
     char* line = nullptr;
     std::size_t capacity = 0;
     for (ssize_t length; (length = ::getline(&line, &capacity, printed)) > 0;) {
-        showComplaint({line, static_cast<std::size_t>(length)});
+        showComplaints({line, static_cast<std::size_t>(length)});
     }
     std::free(line);
 }
