@@ -1,8 +1,15 @@
 #include "core/storage/UserPreferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <csignal>
+#include <cstdint>
+#include <functional>
+#include <limits>
 
 #include "engine/io/KeyStore.h"
 #include "support/CoreTest.h"
@@ -47,12 +54,30 @@ bool isStrictUtf8(std::string_view bytes) {
     return true;
 }
 
+/// Equal as doubles go, so that 0 is not -0.
+bool isSameDouble(double one, double other) {
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
 class UserPreferencesTest : public CoreTest {
 protected:
     static UserPreferences* preferences() { return UserPreferences::getInstance(); }
 
     void installFile(const std::string& text) { folder_.write("lib/Config/UserPreferences.conf", text); }
     static std::string file() { return contentOf(preferences()->configFile()); }
+
+    /// Plays a start of the app before this one in a process of its own, whose preferences are loaded there: all that
+    /// it leaves to this process, the next start, is its files.
+    static void inAnEarlierStart(const std::function<void()>& start) {
+        const pid_t child = fork();
+        if (child == 0) {
+            start();
+            _exit(0);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 };
 
 TEST_F(UserPreferencesTest, EachPlayerHasTheirOwnValuesBesideTheSharedOnes) {
@@ -139,6 +164,33 @@ TEST_F(UserPreferencesTest, TheFileIsUtf8WithAReplacementForWhatIsNot) {
     EXPECT_EQ(json(written),
               json(R"({"default": {"read": "a\uFFFDb", "靈": "🐉", "set": "c\uFFFDd", "key \uFFFD": "e"}})"));
     EXPECT_THAT(written, HasSubstr(R"("靈" : "🐉")"));
+}
+
+TEST_F(UserPreferencesTest, ANumberThatJsonCannotHoldLeavesTheNextStartEverythingElse) {
+    using Limits = std::numeric_limits<double>;
+    const std::array numbers{Limits::lowest(), Limits::min(), Limits::denorm_min(), -Limits::infinity()};
+    installFile(formatText(R"({"currentUid": "8", "7": {"uid": "7", "isPlaySound": true},
+                               "8": {"uid": "8", "token": {"sealed": "%s"}}})",
+                           *KeyStore{}.seal("abc")));
+    inAnEarlierStart([&numbers] {
+        preferences()->setDouble("huge", Limits::infinity());
+        preferences()->setDouble("largest", Limits::max());
+        Json::Value table{Json::arrayValue};
+        for (const double number : numbers) table.append(number);
+        preferences()->setJson("table", table);
+    });
+
+    EXPECT_EQ(preferences()->getString("uid"), "8");
+    EXPECT_EQ(preferences()->getString("token"), "abc");
+    EXPECT_FALSE(fs::exists(inLibrary("Config/UserPreferences.conf.damaged")));
+    EXPECT_EQ(preferences()->getDouble("huge", 7), 7);
+    EXPECT_TRUE(isSameDouble(preferences()->getDouble("largest"), Limits::max()));
+    const Json::Value table = preferences()->getJson("table");
+    ASSERT_EQ(JsonView{table}.size(), 4);
+    for (int at = 0; at < 3; ++at) EXPECT_TRUE(isSameDouble(JsonView{table}[at].real(), numbers.at(at))) << at;
+    EXPECT_TRUE(JsonView{table}[3].isNull());
+    preferences()->setString("uid", "7");
+    EXPECT_TRUE(preferences()->getBool("isPlaySound"));
 }
 
 TEST_F(UserPreferencesTest, SecretsNeverReachTheFileInTheClear) {
