@@ -45,6 +45,13 @@ int main() {
     MainThread::adopt();
     Script::Interpreter::getInstance();
     Node* node = Node::create();
-    Bench::compareTimes("bound call from Lua", 1.2, callsOn(node), callsOn(boundByHand(node)));
+    // Room for placement, not for cost. Under callgrind a bound call takes 445 instructions and the hand-written
+    // one 424 to 439 (1.01 to 1.05), as LuaJIT's random string hash makes the name that luaL_checkudata looks up
+    // quicker or slower to find. Our instructions take longer each, and in time the ratio runs from 1.02 to 1.21 by
+    // placement alone: where LuaJIT puts the loops' machine code moves the hand-written side by up to 15%, and where
+    // the linker puts the binder moves ours by up to 4%. 1.3 stands above every placement, so what goes over is a
+    // binder that costs more: looking at the handle twice, 74 instructions more a call, measured 1.34 to 1.44.
+    constexpr double kLimit = 1.3;
+    Bench::compareTimes("bound call from Lua", kLimit, callsOn(node), callsOn(boundByHand(node)));
     return Bench::exitCode();
 }

@@ -4,10 +4,6 @@
 
 namespace Tavin::Script {
 
-int Stack::top() const {
-    return lua_gettop(state_);
-}
-
 void Stack::setTop(int top) const {
     lua_settop(state_, top);
 }
@@ -27,12 +23,6 @@ bool Stack::isFunction(int position) const {
 bool Stack::readBoolean(int position, bool& value) const {
     if (!lua_isboolean(state_, position)) return false;
     value = lua_toboolean(state_, position) != 0;
-    return true;
-}
-
-bool Stack::readNumber(int position, double& value) const {
-    if (lua_type(state_, position) != LUA_TNUMBER) return false;
-    value = lua_tonumber(state_, position);
     return true;
 }
 

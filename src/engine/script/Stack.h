@@ -1,12 +1,11 @@
 #pragma once
 
+#include <lua.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/base/Object.h"
-
-struct lua_State;
 
 namespace Tavin::Script {
 
@@ -44,7 +43,7 @@ public:
     explicit Stack(lua_State* state) : state_(state) {}
 
     lua_State* state() const { return state_; }
-    int top() const;
+    int top() const { return lua_gettop(state_); }
     void setTop(int top) const;
 
     /// Also true above the top.
@@ -54,7 +53,12 @@ public:
 
     // Each read answers false, and leaves `value` alone, when something else stands there.
     bool readBoolean(int position, bool& value) const;
-    bool readNumber(int position, double& value) const;
+    /// Inline, as `top` is, because every bound call that takes a number reads it here.
+    bool readNumber(int position, double& value) const {
+        if (lua_type(state_, position) != LUA_TNUMBER) return false;
+        value = lua_tonumber(state_, position);
+        return true;
+    }
     /// A number counts as its text, since scripts write ids either way.
     bool readText(int position, std::string& value) const;
     /// Null for anything but a living object of that class.
