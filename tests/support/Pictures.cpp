@@ -4,8 +4,13 @@
 #include <sys/resource.h>
 #include <zlib.h>
 
+#include <cstdio>  // the JPEG library's header needs FILE declared before it
+
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Testing {
@@ -62,6 +67,13 @@ std::string jpegScan() {
     return scan + "\xff\xd9";
 }
 
+void appendSegment(std::string& file, char marker, const std::string& data) {
+    file += '\xff';
+    file += marker;
+    appendBigEndian(file, data.size() + 2, 2);
+    file += data;
+}
+
 std::atomic<std::size_t> refusedAbove_;
 std::atomic<std::size_t> largestAsked_;
 std::size_t peakBefore_ = 0;
@@ -111,6 +123,58 @@ std::string jpegClaimingBehind(char marker, std::uint16_t width, std::uint16_t h
     comment.resize(2 + 0xfff0, ' ');
     comment.replace(misread - file.size(), 13, jpegFrame(16, 16));
     return file + comment + jpegScan();
+}
+
+std::string jpegOfScans(std::uint16_t side, int scans, std::string_view afterEach, std::string_view end) {
+    std::string file{"\xff\xd8"};
+    appendSegment(file, '\xdb', '\0' + std::string(64, '\1'));  // quantization table 0, all ones
+    // Huffman table 0 for the first coefficients, of one code that is one bit long and means "no change".
+    appendSegment(file, '\xc4', std::string{"\x00\x01", 2} + std::string(15, '\0') + '\0');
+    std::string frame{'\x08'};  // precision
+    appendBigEndian(frame, side, 2);
+    appendBigEndian(frame, side, 2);
+    appendSegment(file, '\xc2', frame + std::string{"\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10});
+    std::string scan;
+    // The three components with their tables, the first coefficient alone, and no successive approximation.
+    appendSegment(scan, '\xda', std::string{"\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 10});
+    scan += afterEach;
+    for (int count = 0; count < scans; ++count) file += scan;
+    return file += end;
+}
+
+std::string progressiveJpeg(int width, int height) {
+    jpeg_compress_struct writer{};
+    jpeg_error_mgr errors{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* written = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &written, &size);
+    writer.image_width = width;
+    writer.image_height = height;
+    writer.input_components = 3;
+    writer.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&writer);
+    jpeg_set_quality(&writer, 90, TRUE);
+    jpeg_simple_progression(&writer);
+    writer.restart_in_rows = 1;
+    jpeg_start_compress(&writer, TRUE);
+    std::string row;
+    while (writer.next_scanline < writer.image_height) {
+        row.clear();
+        for (int x = 0; x < width; ++x) {
+            row += static_cast<char>(255 * x / (width - 1));
+            row += static_cast<char>(255 * writer.next_scanline / (height - 1));
+            row += static_cast<char>(64);
+        }
+        JSAMPROW rows[] = {reinterpret_cast<JSAMPLE*>(row.data())};
+        jpeg_write_scanlines(&writer, rows, 1);
+    }
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::string file{reinterpret_cast<const char*>(written), size};
+    std::free(written);
+    return file;
 }
 
 MemoryWatch::MemoryWatch(std::size_t refusedAbove) {

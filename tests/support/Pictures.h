@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Testing {
 
@@ -14,6 +15,14 @@ std::string jpegClaiming(std::uint16_t width, std::uint16_t height);
 /// The same with the byte pair 0xff `marker` before the frame header, and a comment after it that holds a frame header
 /// of 16 x 16 where a walk would land that took the frame's marker for the length of a segment after that pair.
 std::string jpegClaimingBehind(char marker, std::uint16_t width, std::uint16_t height);
+/// A progressive JPEG of three components and the given sides whose every scan is of the first coefficient of all three
+/// with no coded data, each followed by `afterEach`; then `end`. A hundred scans take a kilobyte or two.
+std::string jpegOfScans(std::uint16_t side, int scans, std::string_view afterEach = {},
+                        std::string_view end = "\xff\xd9");
+/// A real progressive JPEG of good quality, written by the JPEG library in its own progression of ten scans, with a
+/// restart marker after each row of blocks. Red grows from 0 at the left to 255 at the right, green likewise from the
+/// top to the bottom, and blue is 64.
+std::string progressiveJpeg(int width, int height);
 
 /// What the process spends on pictures while this lives. Pixels are allocated through the window library's memory
 /// functions, which meanwhile refuse any block larger than `refusedAbove` bytes, so that a picture that would take

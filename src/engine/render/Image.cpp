@@ -20,14 +20,17 @@ void startCodecs() {
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-/// The two formats that pictures come in, and the sides that a file claims, which are known before its pixels are.
+/// The two formats that pictures come in, and what a file claims before its pixels are known: its sides and, of a JPEG,
+/// the scans that the library will decode.
 struct Header {
     enum class Format { Png, Jpeg } format;
     std::uint32_t width;
     std::uint32_t height;
+    std::size_t scans = 0;
 
     bool fits() const {
-        return width > 0 && height > 0 && std::max(width, height) <= std::uint32_t{Image::kLongestSide};
+        return width > 0 && height > 0 && std::max(width, height) <= std::uint32_t{Image::kLongestSide} &&
+               scans <= std::size_t{Image::kMostScans};
     }
 };
 
@@ -44,19 +47,57 @@ std::optional<Header> pngHeaderOf(std::string_view bytes) {
     return Header{Header::Format::Png, bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4))};
 }
 
-// The markers after the start of image, up to the first frame header, which holds precision, height and width. Read as
-// the library reads them: a restart or temporary marker stands alone, and the others that it knows carry the length of
-// their segment. It refuses any other marker, and skips stray bytes and a fill followed by a zero, which this walk
-// refuses, lest the two find different frame headers.
+// A restart or temporary marker, which has no segment.
+bool standsAlone(unsigned marker) {
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+// The markers other than a scan's whose segments the library knows.
+bool hasLength(unsigned marker) {
+    return (marker >= 0xc0 && marker <= 0xcf) || (marker >= 0xdb && marker <= 0xdd) ||
+           (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+}
+
+// The scans from `at`, past the frame header, to the end of the image or of the file, counted wherever the library
+// will find one. From the frame on it looks for every marker alike, between segments as among a scan's coded data: it
+// skips to a fill and takes fills followed by a zero for data, so that coded data and stray bytes are passed over
+// together, and a restart marker among them stands alone like the others. It reads each segment by its length or
+// refuses it. A marker that it does not know is refused here: the library refuses it too, except where a restart is
+// due, where it passes over it to the next marker, behind which a scan may lie.
+std::optional<std::size_t> jpegScansFrom(std::string_view bytes, std::size_t at) {
+    constexpr char kFill = '\xff';
+    constexpr unsigned kStuffed = 0x00;
+    constexpr unsigned kEndOfImage = 0xd9;
+    constexpr unsigned kScan = 0xda;
+    std::size_t scans = 0;
+    while (at < bytes.size()) {
+        const std::size_t markerAt = bytes.find_first_not_of(kFill, bytes.find(kFill, at));
+        if (markerAt == std::string_view::npos) break;
+        const unsigned marker = static_cast<unsigned char>(bytes[markerAt]);
+        at = markerAt + 1;
+        if (marker == kStuffed || standsAlone(marker)) continue;
+        if (marker == kEndOfImage) break;  // the library reads nothing after it
+        if (marker == kScan) {
+            ++scans;
+        } else if (!hasLength(marker)) {
+            return std::nullopt;
+        }
+        if (at + 2 > bytes.size()) break;  // cut off, where the library reads an end of image in place of the rest
+        const std::size_t length = bigEndian(bytes.substr(at, 2));
+        if (length < 2) return std::nullopt;
+        at += length;
+    }
+    return scans;
+}
+
+// The markers after the start of image, up to the first frame header, which holds precision, height and width; then
+// the scans after it. Read as the library reads them: a restart or temporary marker stands alone, and the others that
+// it knows carry the length of their segment. It refuses any other marker, and skips stray bytes and a fill followed
+// by a zero, which this walk refuses before the frame, lest the two find different frame headers.
 std::optional<Header> jpegHeaderOf(std::string_view bytes) {
     if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
     constexpr unsigned kFill = 0xff;
     const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    const auto standsAlone = [](unsigned marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); };
-    const auto hasLength = [](unsigned marker) {
-        return (marker >= 0xc0 && marker <= 0xcf) || (marker >= 0xdb && marker <= 0xdd) ||
-               (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
-    };
     const auto isFrame = [](unsigned marker) {
         return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     };
@@ -73,7 +114,10 @@ std::optional<Header> jpegHeaderOf(std::string_view bytes) {
         const std::size_t length = bigEndian(bytes.substr(at, 2));
         if (isFrame(marker)) {
             if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
-            return Header{Header::Format::Jpeg, bigEndian(bytes.substr(at + 5, 2)), bigEndian(bytes.substr(at + 3, 2))};
+            const std::optional<std::size_t> scans = jpegScansFrom(bytes, at + length);
+            if (!scans) return std::nullopt;
+            return Header{Header::Format::Jpeg, bigEndian(bytes.substr(at + 5, 2)), bigEndian(bytes.substr(at + 3, 2)),
+                          *scans};
         }
         if (length < 2) return std::nullopt;
         at += length;

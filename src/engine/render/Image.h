@@ -16,13 +16,21 @@ public:
     static constexpr int kBytesPerPixel = 4;
     /// The longest side that every phone's graphics processor takes.
     static constexpr int kLongestSide = 4096;
+    /// The most scans that a JPEG may have. The library decodes the whole picture once a scan, even a scan of no data,
+    /// which takes a dozen bytes, so that a file of a few hundred kilobytes could hold the decoder for minutes.
+    /// Encoders write about ten: the JPEG library's own progressive script writes ten for three components, eighteen
+    /// for four. Of a picture of the longest sides in Huffman coding, which encoders write, a scan of no data costs up
+    /// to 6.5 ms on a desktop processor, where decoding the picture takes 0.3 s: 64 keep the worst such picture under
+    /// 0.8 s.
+    static constexpr int kMostScans = 64;
 
     Image() = default;
     /// The sides are clamped to what an image can have.
     Image(int width, int height, Color fill = Colors::Clear);
 
     /// From the content of a PNG or JPEG file, whose format is told by its bytes. A picture whose header claims a side
-    /// longer than kLongestSide is refused before any of its pixels are. Logs nothing.
+    /// longer than kLongestSide, or a JPEG of more than kMostScans scans, is refused before any of its pixels are. Logs
+    /// nothing.
     static std::optional<Image> decode(std::string_view bytes);
     /// From a file on the search paths. A missing or damaged one is logged.
     static std::optional<Image> load(const std::string& path);

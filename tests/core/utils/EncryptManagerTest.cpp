@@ -30,11 +30,13 @@ TEST_F(EncryptManagerTest, DeciphersOnlyMarkedPicturesAndCachesThem) {
     EXPECT_TRUE(hasLogged("cut.png.gc"));
 }
 
-// Deciphered, a picture is checked like any other: a header that claims gigabytes costs nothing but its line.
+// Deciphered, a picture is checked like any other: a header that claims gigabytes, or a picture of 20,000 scans that
+// would hold the decoder for about a minute, costs nothing but its line.
 TEST_F(EncryptManagerTest, AnEncipheredPictureWhoseHeaderClaimsTooMuchIsRefusedBeforeItsPixels) {
     constexpr std::size_t kFewMegabytes = std::size_t{4} << 20;
     const std::pair<std::string, std::string> pictures[] = {{"claims.png.gc", pngClaiming(65535, 65535, 0)},
-                                                            {"claims.jpg.gc", jpegClaiming(65500, 65500)}};
+                                                            {"claims.jpg.gc", jpegClaiming(65500, 65500)},
+                                                            {"scans.jpg.gc", jpegOfScans(Image::kLongestSide, 20000)}};
     for (const auto& [file, picture] : pictures) {
         const std::string path = folder_.write(file, Utils::Encoding::encrypt(picture));
         clearLog();
