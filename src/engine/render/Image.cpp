@@ -101,6 +101,10 @@ std::optional<Header> jpegHeaderOf(std::string_view bytes) {
     const auto isFrame = [](unsigned marker) {
         return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     };
+    // Of the frames, those in arithmetic coding, which cameras and common encoders do not write. The library decodes
+    // every block of such a scan even when it holds no data, at up to sixteen times the cost: 64 scans of nothing of a
+    // picture of the longest sides would hold it for eight seconds.
+    const auto isArithmeticallyCoded = [](unsigned marker) { return marker >= 0xc9; };
     for (std::size_t at = 2; at + 1 < bytes.size();) {
         const unsigned marker = byteAt(at + 1);
         if (byteAt(at) != kFill) return std::nullopt;
@@ -113,7 +117,7 @@ std::optional<Header> jpegHeaderOf(std::string_view bytes) {
         if (!hasLength(marker) || at + 2 > bytes.size()) return std::nullopt;
         const std::size_t length = bigEndian(bytes.substr(at, 2));
         if (isFrame(marker)) {
-            if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
+            if (isArithmeticallyCoded(marker) || length < 7 || at + 7 > bytes.size()) return std::nullopt;
             const std::optional<std::size_t> scans = jpegScansFrom(bytes, at + length);
             if (!scans) return std::nullopt;
             return Header{Header::Format::Jpeg, bigEndian(bytes.substr(at + 5, 2)), bigEndian(bytes.substr(at + 3, 2)),

@@ -29,8 +29,8 @@ public:
     Image(int width, int height, Color fill = Colors::Clear);
 
     /// From the content of a PNG or JPEG file, whose format is told by its bytes. A picture whose header claims a side
-    /// longer than kLongestSide, or a JPEG of more than kMostScans scans, is refused before any of its pixels are. Logs
-    /// nothing.
+    /// longer than kLongestSide, or a JPEG of more than kMostScans scans or in arithmetic coding, is refused before any
+    /// of its pixels are. Logs nothing.
     static std::optional<Image> decode(std::string_view bytes);
     /// From a file on the search paths. A missing or damaged one is logged.
     static std::optional<Image> load(const std::string& path);

@@ -92,6 +92,11 @@ TEST_F(ImageTest, APictureOfTooManyScansIsRefusedBeforeItsPixels) {
     reserved.insert(2, std::string{"\xff\xdd\x00\x04\x00\x01", 6});  // a restart due after every 8 x 8 pixels
     expectRefused("reserved.jpg", reserved);
 
+    // In arithmetic coding a scan of nothing costs the library many times as much, so such a frame is refused at once.
+    std::string arithmetic = jpegOfScans(16, 1);
+    arithmetic.replace(arithmetic.find("\xff\xc2"), 2, "\xff\xca");
+    expectRefused("arithmetic.jpg", arithmetic);
+
     // After the end of the image the library reads nothing.
     const std::string behindTheEnd = "\xff\xd9" + jpegOfScans(Image::kLongestSide, 20000);
     EXPECT_TRUE(Image::decode(jpegOfScans(16, Image::kMostScans, "", behindTheEnd)));
