@@ -1,5 +1,8 @@
 #include <lua.hpp>
 
+#include <string>
+#include <vector>
+
 #include "Figure.h"
 #include "engine/base/MainThread.h"
 #include "engine/scene/Node.h"
@@ -32,11 +35,26 @@ Script::Value boundByHand(Node* node) {
     return Script::Value::at(stack, stack.top());
 }
 
-/// A loop of its own for each object, so that the compiler's traces for one do not slow the other.
+/// A trace of machine code whose length grows with `statements`, behind which the next one is placed.
+void compileFiller(int statements) {
+    std::string source = "local x = 0; for i = 1, 1000 do ";
+    for (int statement = 0; statement < statements; ++statement) source += "x = x + i * 3; ";
+    Script::Interpreter::getInstance()->run(source + "end; return x");
+}
+
+/// Loops of their own for each object, so that the compiler's traces for one do not slow the other. Where a loop's
+/// machine code lands moves its time by up to 15% for the same instructions, so each object gets a loop in several
+/// places, each behind a filler of another length; the work runs them in turn, and its best run is at its best place.
 Bench::Work callsOn(const Script::Value& node) {
-    const Script::Value loop = Script::Interpreter::getInstance()->run(
-        "local node = ...; return function() for i = 1, 100000 do node:setTag(i) end end", {node});
-    return [loop] { loop.call(); };
+    constexpr int kPlaces = 8;
+    std::vector<Script::Value> loops;
+    for (int place = 0; place < kPlaces; ++place) {
+        compileFiller(place);
+        loops.push_back(Script::Interpreter::getInstance()->run(
+            "local node = ...; return function() for i = 1, 100000 do node:setTag(i) end end", {node}));
+        loops.back().call();  // compiled here, behind its filler
+    }
+    return [loops, next = std::size_t{0}]() mutable { loops[next++ % loops.size()].call(); };
 }
 
 }  // namespace
@@ -45,12 +63,12 @@ int main() {
     MainThread::adopt();
     Script::Interpreter::getInstance();
     Node* node = Node::create();
-    // Room for placement, not for cost. Under callgrind a bound call takes 445 instructions and the hand-written
-    // one 424 to 439 (1.01 to 1.05), as LuaJIT's random string hash makes the name that luaL_checkudata looks up
-    // quicker or slower to find. Our instructions take longer each, and in time the ratio runs from 1.02 to 1.21 by
-    // placement alone: where LuaJIT puts the loops' machine code moves the hand-written side by up to 15%, and where
-    // the linker puts the binder moves ours by up to 4%. 1.3 stands above every placement, so what goes over is a
-    // binder that costs more: looking at the handle twice, 74 instructions more a call, measured 1.34 to 1.44.
+    // Judged by time, with room for where the code lands. Under callgrind a bound call takes 445 instructions and the
+    // hand-written one 424 to 439 (1.01 to 1.05), as LuaJIT's random string hash makes the name that luaL_checkudata
+    // looks up quicker or slower to find; ours take longer each, and in time the ratio is 1.07 to 1.21. Where the
+    // compiler puts a loop moves either side by up to 15%, which `callsOn` takes out; where the linker puts the binder
+    // still moves ours by up to 4%. 1.3 leaves room for that and for a quiet machine's noise, so what goes over is a
+    // binder that costs more: one that looks at the handle twice, 70 instructions more a call, measured 1.35 to 1.45.
     constexpr double kLimit = 1.3;
     Bench::compareTimes("bound call from Lua", kLimit, callsOn(node), callsOn(boundByHand(node)));
     return Bench::exitCode();
