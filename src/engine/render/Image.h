@@ -16,12 +16,13 @@ public:
     static constexpr int kBytesPerPixel = 4;
     /// The longest side that every phone's graphics processor takes.
     static constexpr int kLongestSide = 4096;
-    /// The most scans that a JPEG may have. The library decodes the whole picture once a scan, even a scan of no data,
-    /// which takes a dozen bytes, so that a file of a few hundred kilobytes could hold the decoder for minutes.
-    /// Encoders write about ten: the JPEG library's own progressive script writes ten for three components, eighteen
-    /// for four. Of a picture of the longest sides in Huffman coding, which encoders write, a scan of no data costs up
-    /// to 6.5 ms on a desktop processor, where decoding the picture takes 0.3 s: 64 keep the worst such picture under
-    /// 0.8 s.
+    /// The most scans that a JPEG may have. The library passes over every block of a scan's components once a scan,
+    /// even a scan of no data, which takes a dozen bytes, so that a file of a few hundred kilobytes could hold the
+    /// decoder for minutes. Encoders write about ten: the JPEG library's own progressive script writes ten for three
+    /// components, eighteen for four. Of a picture of the longest sides in Huffman coding, which encoders write,
+    /// decoding the picture takes 0.3 s on a desktop processor; a scan of no data adds up to 6.5 ms, and the dearest
+    /// scan, which refines the other 63 coefficients of every block of a component in some thirty bytes, up to 15 ms:
+    /// 64 keep the dearest picture that we could make, of 2.5 KB, near 1.3 s.
     static constexpr int kMostScans = 64;
 
     Image() = default;
