@@ -43,7 +43,7 @@ void compileFiller(int statements) {
 }
 
 /// Loops of their own for each object, so that the compiler's traces for one do not slow the other. Where a loop's
-/// machine code lands moves its time by up to 15% for the same instructions, so each object gets a loop in several
+/// machine code lands moves its time by up to 20% for the same instructions, so each object gets a loop in several
 /// places, each behind a filler of another length; the work runs them in turn, and its best run is at its best place.
 Bench::Work callsOn(const Script::Value& node) {
     constexpr int kPlaces = 8;
@@ -64,11 +64,12 @@ int main() {
     Script::Interpreter::getInstance();
     Node* node = Node::create();
     // Judged by time, with room for where the code lands. Under callgrind a bound call takes 445 instructions and the
-    // hand-written one 424 to 439 (1.01 to 1.05), as LuaJIT's random string hash makes the name that luaL_checkudata
-    // looks up quicker or slower to find; ours take longer each, and in time the ratio is 1.07 to 1.21. Where the
-    // compiler puts a loop moves either side by up to 15%, which `callsOn` takes out; where the linker puts the binder
-    // still moves ours by up to 4%. 1.3 leaves room for that and for a quiet machine's noise, so what goes over is a
-    // binder that costs more: one that looks at the handle twice, 70 instructions more a call, measured 1.35 to 1.45.
+    // hand-written one 424 to 441 (1.01 to 1.05), as LuaJIT's random string hash makes the name that luaL_checkudata
+    // looks up quicker or slower to find; each of ours takes longer, and in time the ratio is 1.07 to 1.21. Where the
+    // compiler puts a loop moves a side by up to 20%, which `callsOn` takes out; where the linker puts the binder still
+    // moves ours by up to 6%. 1.3 leaves room for that and for a quiet machine's noise, so what goes over is a binder
+    // that costs about a fifth more: one that looks at the handle twice, 84 instructions more a call, measured 1.32 to
+    // 1.47, where 70 more of plain arithmetic stay under, at 1.19 to 1.30.
     constexpr double kLimit = 1.3;
     Bench::compareTimes("bound call from Lua", kLimit, callsOn(node), callsOn(boundByHand(node)));
     return Bench::exitCode();
